@@ -12,9 +12,14 @@
 
 namespace korvan {
 
-// The smallest and largest value a range holds: -32768 and 32767 for {0, 32767}.
-constexpr std::int64_t range_low(SampleRange r) { return std::int64_t{r.zero} - r.max - 1; }
-constexpr std::int64_t range_high(SampleRange r) { return std::int64_t{r.zero} + r.max; }
+// The smallest and largest value a range holds: -32768 and 32767 for {0, 32767}. A max below 0
+// counts as 0.
+constexpr std::int64_t range_low(SampleRange r) {
+  return std::int64_t{r.zero} - (r.max > 0 ? r.max : 0) - 1;
+}
+constexpr std::int64_t range_high(SampleRange r) {
+  return std::int64_t{r.zero} + (r.max > 0 ? r.max : 0);
+}
 
 // Clamps s into range r.
 std::int32_t saturate(SampleRange r, std::int64_t s);
