@@ -3,7 +3,7 @@
 // The core stands below the rule machine, the time layer and the logical files, yet a few of its
 // operations must reach them: freeing a sync mark redirects the pointer variables that held it,
 // a reset puts the scan cursor back, projection with order checking asks for the order of two
-// marks, and the consistency check drains the message queue and writes to cmdout. The upper
+// marks, and the chart's variable references are looked up in the rule frames. The upper
 // layers fill this record once at start-up with set_tessel_hooks. A null hook does nothing (and
 // `precedes` falls back on the core's own uncached order walk).
 #pragma once
@@ -22,10 +22,6 @@ struct TesselHooks {
   void (*cursor_reset)() = nullptr;
   // 1 when a lies strictly before b, else 0.
   int (*precedes)(SyncMark* a, SyncMark* b) = nullptr;
-  // Drains the message queue; returns 1 when the host asked for a flush meanwhile.
-  int (*pump_messages)() = nullptr;
-  // Writes text to the cmdout logical file.
-  void (*write_cmdout)(const char* text) = nullptr;
   // The address of a named variable slot (ref1, ref2 and a procedure descriptor, null for the
   // current procedure), or null; the slot holds a NUL-terminated text.
   const char* (*var_slot_address)(std::uint8_t ref1, std::uint8_t ref2,

@@ -10,14 +10,18 @@
 namespace korvan {
 
 // X(identifier, written symbol), in value order from 1.
-#define KORVAN_PHONE_LIST(X)                                                                      \
-  X(b, "b")                                                                                       \
-  X(p, "p") X(d, "d") X(t, "t") X(F, "F") X(glottal_stop, "?") X(k, "k") X(g, "g") X(D, "D")      \
-      X(T, "T") X(v, "v") X(f, "f") X(z, "z") X(s, "s") X(Z, "Z") X(S, "S") X(J, "J") X(C, "C")   \
-          X(h, "h") X(m, "m") X(n, "n") X(G, "G") X(r, "r") X(l, "l") X(y, "y") X(w, "w")         \
-              X(i, "i") X(I, "I") X(e, "e") X(E, "E") X(A, "A") X(X, "X") X(H, "H") X(x, "x")     \
-                  X(R, "R") X(a, "a") X(u, "u") X(U, "U") X(o, "o") X(c, "c") X(Y, "Y") X(W, "W") \
-                      X(O, "O") X(pause, "#")
+#define KORVAN_PHONE_LIST(ENTRY)                                                                  \
+  ENTRY(b, "b")                                                                                   \
+  ENTRY(p, "p")                                                                                   \
+  ENTRY(d, "d")                                                                                   \
+  ENTRY(t, "t") ENTRY(F, "F") ENTRY(glottal_stop, "?") ENTRY(k, "k") ENTRY(g, "g") ENTRY(D, "D")  \
+      ENTRY(T, "T") ENTRY(v, "v") ENTRY(f, "f") ENTRY(z, "z") ENTRY(s, "s") ENTRY(Z, "Z")         \
+          ENTRY(S, "S") ENTRY(J, "J") ENTRY(C, "C") ENTRY(h, "h") ENTRY(m, "m") ENTRY(n, "n")     \
+              ENTRY(G, "G") ENTRY(r, "r") ENTRY(l, "l") ENTRY(y, "y") ENTRY(w, "w") ENTRY(i, "i") \
+                  ENTRY(I, "I") ENTRY(e, "e") ENTRY(E, "E") ENTRY(A, "A") ENTRY(X, "X")           \
+                      ENTRY(H, "H") ENTRY(x, "x") ENTRY(R, "R") ENTRY(a, "a") ENTRY(u, "u")       \
+                          ENTRY(U, "U") ENTRY(o, "o") ENTRY(c, "c") ENTRY(Y, "Y") ENTRY(W, "W")   \
+                              ENTRY(O, "O") ENTRY(pause, "#")
 
 // Values of the `phone` stream (and of the `phon_form` and `strong_pronunc` fields of `inp`).
 enum class Phone : std::uint8_t {
@@ -27,28 +31,40 @@ enum class Phone : std::uint8_t {
 #undef KORVAN_PHONE_ENUM
 };
 
-#define KORVAN_INP_LIST(X)                                                                         \
-  X(a, "a")                                                                                        \
-  X(e, "e") X(i, "i") X(o, "o") X(u, "u") X(A, "A") X(E, "E") X(I, "I") X(O, "O") X(U, "U") X(     \
-      b, "b") X(c, "c") X(d, "d") X(f, "f") X(g, "g") X(h, "h") X(j, "j") X(k, "k") X(l, "l")      \
-      X(m, "m") X(n, "n") X(p, "p") X(q, "q") X(r, "r") X(s, "s") X(t, "t") X(v, "v") X(w, "w") X( \
-          x, "x") X(y, "y") X(z, "z") X(B, "B") X(C, "C") X(D, "D") X(F, "F") X(G, "G") X(H, "H")  \
-          X(J, "J") X(K, "K") X(L, "L") X(M, "M") X(N, "N") X(P, "P") X(Q, "Q") X(R, "R")          \
-              X(S, "S") X(T, "T") X(V, "V") X(W, "W") X(X, "X") X(Y, "Y") X(Z, "Z") X(digit0, "0") \
-                  X(digit1, "1") X(digit2, "2") X(digit3, "3") X(digit4, "4") X(digit5, "5")       \
-                      X(digit6, "6") X(digit7, "7") X(digit8, "8") X(digit9, "9") X(hyphen, "-")   \
-                          X(comma, ",") X(period, ".") X(question, "?") X(colon, ":")              \
-                              X(semicolon, ";") X(exclamation, "!") X(open_paren, "(") X(          \
-                                  close_paren, ")") X(space, " ") X(apostrophe, "'") X(hash, "#")  \
-                                  X(underscore, "_") X(backquote, "`") X(tilde, "~") X(star, "*")  \
-                                      X(at, "@") X(open_bracket, "[") X(close_bracket, "]")        \
-                                          X(open_brace, "{") X(close_brace, "}")                   \
-                                              X(backquote_again, "`") X(dollar, "$") X(plus, "+")  \
-                                                  X(percent, "%") X(slash, "/") X(equals, "=")     \
-                                                      X(caret, "^") X(ampersand, "&") X(bar, "|")  \
-                                                          X(backslash, "\\") X(less, "<")          \
-                                                              X(greater, ">")                      \
-                                                                  X(double_quote, "\"")
+#define KORVAN_INP_LIST(ENTRY)                                                                     \
+  ENTRY(a, "a")                                                                                    \
+  ENTRY(e, "e")                                                                                    \
+  ENTRY(i, "i")                                                                                    \
+  ENTRY(o, "o") ENTRY(u, "u") ENTRY(A, "A") ENTRY(E, "E") ENTRY(I, "I") ENTRY(O, "O") ENTRY(       \
+      U, "U") ENTRY(b, "b") ENTRY(c, "c") ENTRY(d, "d") ENTRY(f, "f") ENTRY(g, "g") ENTRY(h, "h")  \
+      ENTRY(j, "j") ENTRY(k, "k") ENTRY(l, "l") ENTRY(m, "m") ENTRY(n, "n") ENTRY(p, "p") ENTRY(   \
+          q, "q") ENTRY(r, "r") ENTRY(s, "s") ENTRY(t, "t") ENTRY(v, "v") ENTRY(w, "w")            \
+          ENTRY(x, "x") ENTRY(y, "y") ENTRY(z, "z") ENTRY(B, "B") ENTRY(C, "C") ENTRY(D, "D")      \
+              ENTRY(F, "F") ENTRY(G, "G") ENTRY(H, "H") ENTRY(J, "J") ENTRY(K, "K") ENTRY(L, "L")  \
+                  ENTRY(M, "M") ENTRY(N, "N") ENTRY(P, "P") ENTRY(Q, "Q") ENTRY(R, "R")            \
+                      ENTRY(S, "S") ENTRY(T, "T") ENTRY(V, "V") ENTRY(W, "W") ENTRY(X, "X")        \
+                          ENTRY(Y, "Y") ENTRY(Z, "Z") ENTRY(digit0, "0") ENTRY(digit1, "1") ENTRY( \
+                              digit2, "2") ENTRY(digit3, "3") ENTRY(digit4, "4")                   \
+                              ENTRY(digit5, "5") ENTRY(digit6, "6") ENTRY(digit7, "7") ENTRY(      \
+                                  digit8, "8") ENTRY(digit9, "9") ENTRY(hyphen, "-")               \
+                                  ENTRY(comma, ",") ENTRY(period, ".") ENTRY(question, "?") ENTRY( \
+                                      colon, ":") ENTRY(semicolon, ";") ENTRY(exclamation, "!")    \
+                                      ENTRY(open_paren, "(") ENTRY(close_paren, ")") ENTRY(        \
+                                          space, " ") ENTRY(apostrophe, "'")                       \
+                                          ENTRY(hash, "#") ENTRY(underscore, "_") ENTRY(           \
+                                              backquote, "`") ENTRY(tilde, "~") ENTRY(star, "*")   \
+                                              ENTRY(at, "@") ENTRY(open_bracket, "[") ENTRY(       \
+                                                  close_bracket, "]") ENTRY(open_brace, "{")       \
+                                                  ENTRY(close_brace,                               \
+                                                        "}") ENTRY(backquote_again, "`")           \
+                                                      ENTRY(dollar, "$") ENTRY(plus, "+") ENTRY(   \
+                                                          percent, "%") ENTRY(slash, "/")          \
+                                                          ENTRY(equals, "=") ENTRY(caret, "^")     \
+                                                              ENTRY(ampersand, "&") ENTRY(         \
+                                                                  bar, "|") ENTRY(backslash, "\\") \
+                                                                  ENTRY(less, "<")                 \
+                                                                      ENTRY(greater, ">") ENTRY(   \
+                                                                          double_quote, "\"")
 
 // Values of the `inp` stream. `backquote_again` carries the same name as `backquote`; a lookup
 // by name always finds `backquote`.

@@ -65,7 +65,8 @@ enum WorkFlag : std::uint8_t {
   kLObs = 1,
   kRObs = 2,
   kProcessed = 4,
-  kSearchDone = 8,  // projection search: this mark has been expanded or queued
+  kSearchDone = 8,      // projection search: this mark has been queued
+  kSearchRetired = 16,  // projection search: this candidate is out of the race
 };
 
 struct SyncMark {
