@@ -22,9 +22,10 @@ bool write_samples(std::FILE* f, SampleRange from, SampleRange to, const std::in
   const int per_chunk = kBlockBytes / width;
   for (int done = 0; done < count;) {
     const int n = std::min(per_chunk, count - done);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
       store(&bytes[i * width], to_device_range(from, to, samples[done + i]));
-    const auto size = static_cast<std::size_t>(n * width);
+    }
+    const auto size = static_cast<std::size_t>(n) * width;
     if (std::fwrite(bytes.data(), 1, size, f) != size) return false;
     done += n;
   }
