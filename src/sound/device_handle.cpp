@@ -71,11 +71,13 @@ std::int16_t device_bits(SoundDevice* dev, std::int16_t bits) {
 int device_open_read(SoundDevice* dev) {
   if (!can_open(dev) || !open_file(dev, "rb")) return 0;
   dev->state = DeviceState::reading;
-  const SoundDeviceKind* kind = dev->kind;
-  if (kind->open(kind, dev) != 0) return 1;
+  const SoundDevice asked = *dev;
+  if (asked.kind->open(asked.kind, dev) != 0) return 1;
   dev->priv = nullptr;
-  if (kind->file_based != 0 && sound_kind_probe(dev) != nullptr) return 1;
-  dev->kind = kind;
+  if (asked.kind->file_based != 0 && sound_kind_probe(dev) != nullptr) return 1;
+  dev->kind = asked.kind;  // the kinds that looked at the file may have changed these
+  dev->rate = asked.rate;
+  dev->bits = asked.bits;
   return fail_open(dev);
 }
 
@@ -103,12 +105,12 @@ std::int16_t device_sample_range(SoundDevice* dev, SampleRange* out) {
 
 std::int16_t device_write(SoundDevice* dev, SampleRange from, const std::int32_t* samples,
                           std::int16_t count) {
-  return is_open(dev) ? dev->kind->write(dev, from, samples, count) : 0;
+  return is_open(dev) && count >= 0 ? dev->kind->write(dev, from, samples, count) : 0;
 }
 
 std::int16_t device_read(SoundDevice* dev, SampleRange to, std::int32_t* samples,
                          std::int16_t count) {
-  return is_open(dev) ? dev->kind->read(dev, to, samples, count) : 0;
+  return is_open(dev) && count >= 0 ? dev->kind->read(dev, to, samples, count) : 0;
 }
 
 std::int16_t device_finish(SoundDevice* dev) { return is_open(dev) ? dev->kind->finish(dev) : 0; }

@@ -86,6 +86,7 @@ TEST_F(FloatFileTest, ProbingNeverChoosesTheFloatKind) {
   EXPECT_EQ(device_open_read(&dev), 0);
   EXPECT_EQ(dev.priv, nullptr);
   EXPECT_STREQ(dev.kind->description, "Windows WAVE");
+  EXPECT_EQ(dev.rate, 11025);
 }
 
 }  // namespace

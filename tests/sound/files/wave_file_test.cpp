@@ -73,6 +73,7 @@ TEST_F(WaveFileTest, LengthAndSeek) {
   EXPECT_EQ(got[0], samples[298]);
   EXPECT_EQ(device_read(&dev, {0, 32767}, got, 10), 0);
   EXPECT_EQ(device_seek(&dev, -1), -1);
+  EXPECT_EQ(device_read(&dev, {0, 32767}, got, -1), 0);
   EXPECT_EQ(device_close(&dev), 1);
 }
 
