@@ -1,4 +1,4 @@
-// Helpers of the sound-file tests: a temporary folder per test and raw access to the bytes of a
+// Support for the sound-file tests: a temporary folder per test and raw access to the bytes of a
 // file, for checking layouts and building damaged files.
 #pragma once
 
