@@ -33,7 +33,7 @@ inline constexpr int kRuleFailed = 90;
 // The caller's state, saved by vds_enter in the callee's activation.
 struct RuleFrame {
   const void* descriptor = nullptr;
-  const void* slot_table = nullptr;  // left unset by compiled procedures
+  const void* slot_table = nullptr;  // a VarTable; left unset by compiled procedures
   std::uint16_t slot_flags = 0;
   std::int32_t label = 0;
   std::int32_t aux_label = 0;
@@ -68,10 +68,25 @@ int vds_leave(int code = 0);
 // for any other pairing or when the pointer stack is full.
 int get_parm(VarCell& local, VarCell* param, std::int16_t type);
 
+// A procedure's table of named variable slots (each a NUL-terminated text), read only by the
+// chart printer and the saved-tessel writer. Compiled procedures carry none.
+struct ProcedureDescriptor {
+  const char* const* slots = nullptr;
+  int slot_count = 0;
+};
+
+// A table of variable cells, as var_cell (typed_input.h) reads it.
+struct VarTable {
+  VarCell* const* cells = nullptr;
+  int count = 0;
+};
+
 // The address of a named variable slot, for the chart printer: slot ((ref1 << 8) & 0x3FFF) |
 // ref2, in the global slot area when bit 7 of ref1 is set, else in the slot table of the
-// descriptor (the current procedure's when null). Null when there is no such table.
+// descriptor (the current procedure's when null). Null when there is no such slot.
 const char* var_slot_address(std::uint8_t ref1, std::uint8_t ref2, const void* descriptor);
+// The global slot area (empty until set).
+void set_global_slots(const ProcedureDescriptor* slots);
 
 // The RuleFrame of the caller of the innermost active procedure that runs under descriptor;
 // null when none does.

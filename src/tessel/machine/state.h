@@ -24,11 +24,16 @@ inline constexpr std::uint8_t kNoBoundary = kStreamCount;
 
 // The boundary streams of one procedure activation (see set_boundary_streams in cursor.h).
 struct StreamMaps {
-  std::array<std::uint8_t, kStreamMapSize> to_local{};  // stream -> index in list, or kNoBoundary
-  std::array<std::uint8_t, kStreamMapSize> list{};      // local index -> stream
-  std::array<std::uint8_t, kStreamMapSize> entered{};   // local index -> just entered here
+  static constexpr std::array<std::uint8_t, kStreamMapSize> no_boundaries() {
+    std::array<std::uint8_t, kStreamMapSize> a{};
+    a.fill(kNoBoundary);
+    return a;
+  }
+  std::array<std::uint8_t, kStreamMapSize> to_local = no_boundaries();  // stream -> list index
+  std::array<std::uint8_t, kStreamMapSize> list{};                      // local index -> stream
+  std::array<std::uint8_t, kStreamMapSize> entered{};  // local index -> just entered here
   void clear() {
-    to_local.fill(kNoBoundary);
+    to_local = no_boundaries();
     list.fill(0);
     entered.fill(0);
   }
@@ -49,9 +54,11 @@ struct MachineState {
   MatchCursor cursor;
   Timepoint left;
   Timepoint right;
-  std::uint8_t trail = 0;            // variable writes save the old bytes first
-  const void* descriptor = nullptr;  // procedure descriptor; compiled procedures set none
-  std::uint8_t compare = 0;          // 0 equal, 1 greater or different, 255 less
+  std::uint8_t trail = 0;                  // variable writes save the old bytes first
+  const void* descriptor = nullptr;        // procedure descriptor; compiled procedures set none
+  const void* global_slots = nullptr;      // the global slot area of the chart printer
+  const void* global_var_table = nullptr;  // the global variable-pointer table (a VarTable)
+  std::uint8_t compare = 0;                // 0 equal, 1 greater or different, 255 less
   std::int8_t value_top = -1;
   std::uint8_t boundary_count = 0;
   StreamMaps* maps = nullptr;  // the running procedure's; null means top_maps
@@ -79,8 +86,9 @@ inline StreamMaps& stream_maps() {
 // stack empty, flags clear. The global table keeps its registered cells. For start-up and tests.
 void reset_machine_state();
 
-// Fills the core's hook record with the machine's calls (pointer redirection, cursor reset) and
-// registers abort_on_error as the error callback. Start-up calls it once.
+// Fills the machine's members of the core's hook record (pointer redirection, cursor reset,
+// variable slots and cells), keeping the others. Start-up calls it once, after registering
+// abort_on_error as the error callback.
 void install_machine_hooks();
 
 // Start and restart of the rule program: no boundary streams, tessel_start := ^left and
