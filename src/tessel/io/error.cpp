@@ -41,7 +41,7 @@ void write_report(int out, const char* tag, const char* message) {
   lfile_write(out, ".\n", true);
 }
 
-void vprint_error_stderr(const char* tag, const char* format, std::va_list args) {
+void vprint_error_stderr(const char* tag, const char* format, va_list args) {
   if (has_tag(tag)) std::fprintf(stderr, "%s: ", tag);
   std::vfprintf(stderr, format, args);
   std::fputs(".\n", stderr);
@@ -51,7 +51,7 @@ void vprint_error_stderr(const char* tag, const char* format, std::va_list args)
 
 int report_error(const char* tag, const char* format, ...) {
   char message[kMessageBytes];
-  std::va_list args;
+  va_list args;
   va_start(args, format);
   std::vsnprintf(message, sizeof message, format, args);
   va_end(args);
@@ -74,7 +74,7 @@ int set_error_callback(ErrorCallback callback) {
 int report_internal_error(std::int16_t n) { return report_error("Internal Error: ", "%d", n); }
 
 void print_error_stderr(const char* tag, const char* format, ...) {
-  std::va_list args;
+  va_list args;
   va_start(args, format);
   vprint_error_stderr(tag, format, args);
   va_end(args);

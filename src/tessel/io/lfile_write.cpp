@@ -43,12 +43,12 @@ int lfile_write(int index, const char* text, bool flush) {
 }
 
 int lfile_printf(int index, bool flush, const char* format, ...) {
-  if (format == nullptr) return 1;
   char text[kPrintfBytes];
-  std::va_list args;
+  va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  if (format != nullptr) std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
+  if (format == nullptr) return 1;
   return write_outputs(index, text, flush, "LFILE");
 }
 
