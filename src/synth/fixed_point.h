@@ -20,9 +20,14 @@ inline std::int32_t wrap_mul(std::int32_t a, std::int32_t b) { return wrap(bits(
 inline std::int32_t wrap_add(std::int32_t a, std::int32_t b) { return wrap(bits(a) + bits(b)); }
 
 // a·x + b·y + c·z, wrapping at 32 bits.
+// The sum is formed in 64 bits and cut to 32, which is the same as wrapping every step, and keeps
+// the compiler to plain scalar multiplies, faster here than packing the three into a vector.
 inline std::int32_t wrap_dot3(std::int32_t a, std::int32_t x, std::int32_t b, std::int32_t y,
                               std::int32_t c, std::int32_t z) {
-  return wrap(bits(a) * bits(x) + bits(b) * bits(y) + bits(c) * bits(z));
+  const auto product = [](std::int32_t p, std::int32_t q) {
+    return static_cast<std::uint64_t>(std::int64_t{p} * q);  // at most 2^62 in magnitude
+  };
+  return wrap(static_cast<std::uint32_t>(product(a, x) + product(b, y) + product(c, z)));
 }
 
 // v >> n rounding toward zero.

@@ -102,12 +102,23 @@ void VoicingSource::start_period() {
   if (table_ != nullptr) tilt.load(*table_);
 }
 
+// The pulse n·(a − n·b) stays far inside 32 bits for any sensible voice; only when a bound on
+// it says otherwise does each sample go through the saturating conversion.
 int VoicingSource::write_open(std::int32_t* out, int count) {
   float n = n_;
   const float a = a_, b = b_;
-  for (int i = 0; i < count; ++i) {
-    out[i] = trunc32(n * (a - n * b));
-    n += 1.0f;
+  const double reach = std::fabs(n) + count;
+  const double bound = reach * (std::fabs(a) + reach * std::fabs(b));
+  if (bound < 2e9) {
+    for (int i = 0; i < count; ++i) {
+      out[i] = static_cast<std::int32_t>(n * (a - n * b));
+      n += 1.0f;
+    }
+  } else {
+    for (int i = 0; i < count; ++i) {
+      out[i] = trunc32(n * (a - n * b));
+      n += 1.0f;
+    }
   }
   n_ = n;
   return count;
