@@ -43,6 +43,8 @@ void write_report(int out, const char* tag, const char* message) {
 
 void vprint_error_stderr(const char* tag, const char* format, va_list args) {
   if (has_tag(tag)) std::fprintf(stderr, "%s: ", tag);
+  // The analyzer loses track of va_start when it checks several files in one run.
+  // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized)
   std::vfprintf(stderr, format, args);
   std::fputs(".\n", stderr);
 }
@@ -53,6 +55,8 @@ int report_error(const char* tag, const char* format, ...) {
   char message[kMessageBytes];
   va_list args;
   va_start(args, format);
+  // The analyzer loses track of va_start when it checks several files in one run.
+  // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized)
   std::vsnprintf(message, sizeof message, format, args);
   va_end(args);
   int out = diagnostic_lfile();

@@ -43,12 +43,14 @@ int lfile_write(int index, const char* text, bool flush) {
 }
 
 int lfile_printf(int index, bool flush, const char* format, ...) {
+  if (format == nullptr) return 1;
   char text[kPrintfBytes];
   va_list args;
   va_start(args, format);
-  if (format != nullptr) std::vsnprintf(text, sizeof text, format, args);
+  // The analyzer loses track of va_start when it checks several files in one run.
+  // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized)
+  std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  if (format == nullptr) return 1;
   return write_outputs(index, text, flush, "LFILE");
 }
 
