@@ -161,5 +161,21 @@ TEST(MessageBoxFileTest, ShowsOneBoxPerCompletedWrite) {
   textbuf_free(static_cast<TextBuffer*>(box.data));
 }
 
+class ConsoleFileTest : public testing::ScratchDirTest {};
+
+TEST_F(ConsoleFileTest, PromptsReadsAndWritesTheStandardStreams) {
+  write_file("typed", "yes\n");
+  ASSERT_NE(std::freopen("typed", "r", stdin), nullptr);
+  PhysicalFileKind console = file_of(console_file_kind, "console", nullptr);
+  ::testing::internal::CaptureStdout();
+  Buffer line(textbuf_create(0));
+  EXPECT_EQ(console.read_line(&console, line.get(), "> "), 1);
+  EXPECT_EQ(console.read_line(&console, line.get(), nullptr), 0);  // the input has ended
+  console.write(&console, "said", true);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "> said");
+  EXPECT_STREQ(textbuf_data(line.get()), "yes \n");
+  EXPECT_EQ(console.at_end(&console), 0);
+}
+
 }  // namespace
 }  // namespace korvan
