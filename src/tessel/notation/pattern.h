@@ -57,17 +57,17 @@ using PhonePattern = BasicPattern<Stream::phone>;
 
 namespace pattern_detail {
 
-consteval void fail(const char* message) { literal_detail::compile_error(message); }
+constexpr void fail(const char* message) { literal_detail::compile_error(message); }
 
-consteval std::uint8_t symbol(Stream s, char c) {
-  return s == Stream::inp ? letter_value(c) : phone_value(c);
+constexpr std::uint8_t symbol(Stream s, char c) {
+  return s == Stream::inp ? literal_detail::lookup_letter(c) : literal_detail::lookup_phone(c);
 }
 
-consteval bool names_equal(const char* a, std::string_view b) { return std::string_view(a) == b; }
+constexpr bool names_equal(const char* a, std::string_view b) { return std::string_view(a) == b; }
 
 // A feature written "value" or "field=value": the first enumerated field of s (field 0 aside)
 // that has such a value. Sets *field and returns the value index.
-consteval std::uint8_t feature_value(Stream s, std::string_view text, std::uint8_t* field) {
+constexpr std::uint8_t feature_value(Stream s, std::string_view text, std::uint8_t* field) {
   std::string_view want_field;
   if (auto eq = text.find('='); eq != std::string_view::npos) {
     want_field = text.substr(0, eq);
@@ -87,9 +87,10 @@ consteval std::uint8_t feature_value(Stream s, std::string_view text, std::uint8
   return 0;
 }
 
-// Recursive-descent parser: sequence := element*; element := '!'? atom ('*'|'+')?;
-// atom := letter | '\' letter | '.' | '^' | '$' | '[' '^'? letters ']' | '{' feature '}' |
-// '(' sequence ('|' sequence)* ')'.
+// Recursive descent, run only inside the consteval constructor:
+//   sequence := element*          element := '!'? atom ('*' | '+')?
+//   atom := letter | '\' letter | '.' | '^' | '$' | '[' '^'? letter+ ']' | '{' feature '}'
+//         | '(' sequence ('|' sequence)* ')'
 template <Stream S>
 struct Parser {
   std::string_view text;
@@ -97,19 +98,19 @@ struct Parser {
   BasicPattern<S>* out;
   int merge_into = -1;  // the literal step that the next plain letter may extend
 
-  consteval bool more() const { return at < text.size(); }
-  consteval char peek() const { return text[at]; }
+  constexpr bool more() const { return at < text.size(); }
+  constexpr char peek() const { return text[at]; }
 
-  consteval int add(PatternOp op) {
+  constexpr int add(PatternOp op) {
     if (out->size == BasicPattern<S>::kCapacity) fail("pattern too long");
     out->steps[out->size].op = op;
     return out->size++;
   }
-  consteval void close(int step) {
+  constexpr void close(int step) {
     out->steps[step].size = static_cast<std::uint8_t>(out->size - step);
   }
 
-  consteval void sequence() {
+  constexpr void sequence() {
     merge_into = -1;
     while (more() && peek() != '|' && peek() != ')') {
       if (S == Stream::phone && peek() == ' ') {
@@ -120,7 +121,7 @@ struct Parser {
     }
   }
 
-  consteval void element() {
+  constexpr void element() {
     if (peek() == '!') {
       ++at;
       merge_into = -1;
@@ -144,7 +145,7 @@ struct Parser {
     }
   }
 
-  consteval int atom() {
+  constexpr int atom() {
     char c = text[at++];
     switch (c) {
       case '.':
@@ -174,7 +175,7 @@ struct Parser {
   }
 
   // A plain letter joins the literal run before it, unless a repetition follows it.
-  consteval int literal(std::uint8_t value) {
+  constexpr int literal(std::uint8_t value) {
     bool repeated = more() && (peek() == '*' || peek() == '+');
     if (merge_into >= 0 && !repeated && out->steps[merge_into].count < PatternStep::kValues) {
       PatternStep& run = out->steps[merge_into];
@@ -187,7 +188,7 @@ struct Parser {
     return step;
   }
 
-  consteval int set() {
+  constexpr int set() {
     int step = add(PatternOp::set);
     PatternStep& st = out->steps[step];
     if (more() && peek() == '^') {
@@ -207,7 +208,7 @@ struct Parser {
     return step;
   }
 
-  consteval int feature() {
+  constexpr int feature() {
     int step = add(PatternOp::feature);
     std::size_t end = text.find('}', at);
     if (end == std::string_view::npos) fail("unclosed '{'");
@@ -229,7 +230,7 @@ struct Parser {
   }
 
   // "~voic" is itself a value name; "~con" is the negation of "con".
-  consteval bool is_value_name(std::string_view name) const {
+  constexpr bool is_value_name(std::string_view name) const {
     const auto& defs = schema_detail::kStreamFields[index_of(S)];
     std::string_view bare =
         name.substr(name.find('=') == std::string_view::npos ? 0 : name.find('=') + 1);
@@ -241,7 +242,7 @@ struct Parser {
     return false;
   }
 
-  consteval int group() {
+  constexpr int group() {
     int step = add(PatternOp::group);
     for (;;) {
       int b = add(PatternOp::branch);

@@ -9,6 +9,7 @@
 
 #include "tessel/core/tessel.h"
 #include "tessel/machine/timepoint.h"
+#include "tessel/notation/variables.h"
 
 namespace korvan {
 
@@ -21,6 +22,8 @@ constexpr Ms ms(double x) { return Ms{static_cast<std::int32_t>(x)}; }
 
 struct Position {
   Position(SyncMark* m) : mark(m) {}  // NOLINT: a mark is a place
+  template <class Cell>
+  Position(const MarkAccess<Cell>& m) : mark(m.get()) {}  // NOLINT: so is a mark variable
   Position(SyncMark* m, Ms offset) : mark(m), offset_ms(offset.value), timed(true) {}
   SyncMark* mark;
   std::int32_t offset_ms = 0;

@@ -34,16 +34,13 @@ TEST(Edits, PointTargetHasNoDuration) {
   EXPECT_EQ(t.read(Stream::F0), "1200");
   EXPECT_EQ(t.read(Stream::Ms), "0 60 0 20 40 60");
   // The target's marks lie 40 ms after @3, with no duration between them.
-  SyncMark* left = nullptr;
-  for (SyncMark* m = t.mark(3); m != nullptr; m = right_link(m, Stream::F0).mark()) {
-    if (right_link(m, Stream::F0).is_token()) {
-      left = m;
-      break;
-    }
+  SyncMark* left = tessel_state().left;
+  while (left != nullptr && !right_link(left, Stream::F0).is_token()) {
+    left = right_link(left, Stream::F0).mark();
   }
   ASSERT_NE(left, nullptr);
   EXPECT_EQ(duration(t.mark(3), left), 40);
-  EXPECT_EQ(duration(left, right_link(left, Stream::F0).token()->right), 0);
+  EXPECT_EQ(duration(t.mark(3), right_link(left, Stream::F0).token()->right), 40);
 }
 
 TEST(Edits, FieldsPhonesAndDeletion) {

@@ -69,7 +69,11 @@ std::string run_c(const Row& row, std::string* rest) {
     if (lts_c(l, r) == kDone) {
       phones = t.read(Stream::phone);
       char text[32];
-      *rest = get_stream_text(Stream::inp, r, t.mark(3), text, sizeof text) ? text : "?";
+      if (r.get() == t.mark(3)) {
+        rest->clear();
+      } else {
+        *rest = get_stream_text(Stream::inp, r, t.mark(3), text, sizeof text) ? text : "?";
+      }
     }
     return top.done(kDone);
   });
