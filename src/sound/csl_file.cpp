@@ -44,7 +44,7 @@ std::array<char, kDateBytes> date_text() {
                   t->tm_mday, t->tm_hour, t->tm_min, t->tm_sec, t->tm_year + 1900);
   }
   std::array<char, kDateBytes> out{};
-  std::strncpy(out.data(), text.data(), out.size());
+  std::memcpy(out.data(), text.data(), std::min(std::strlen(text.data()), out.size()));
   return out;
 }
 

@@ -58,7 +58,11 @@ TEST_F(CslFileTest, ReadsBackInTheRangeOfItsPeak) {
 
 // Builds a CSL file from chunks: a header chunk, a skipped chunk and the data chunk.
 Bytes csl_bytes(std::int32_t rate, std::int32_t skipped_size, std::uint32_t data_size) {
-  Bytes b = {'F', 'O', 'R', 'M', 'D', 'S', '1', '6', 0, 0, 0, 0, 'H', 'E', 'D', 'R', 32, 0, 0, 0};
+  static constexpr unsigned char kHead[] = {'F', 'O', 'R', 'M', 'D', 'S', '1', '6', 0, 0,
+                                            0,   0,   'H', 'E', 'D', 'R', 32,  0,   0, 0};
+  Bytes b;
+  b.reserve(128);
+  b.insert(b.end(), std::begin(kHead), std::end(kHead));
   b.resize(b.size() + 20, 'x');
   b.resize(b.size() + 12, 0);
   testing::put_le32(&b, 40, static_cast<std::uint32_t>(rate));
