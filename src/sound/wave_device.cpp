@@ -62,13 +62,9 @@ Submit submit_result(WaveResult r) {
   return r == WaveResult::no_memory ? Submit::no_memory : Submit::failed;
 }
 
-// Sleeps one slice, in the output's wait where there is one open, and drains the message queue.
-void wait_a_slice(platform::WaveStream* stream) {
-  if (stream != nullptr) {
-    stream->wait(kWaitSliceMs);
-  } else {
-    std::this_thread::sleep_for(std::chrono::milliseconds(kWaitSliceMs));
-  }
+// Sleeps until a buffer has played or a slice has passed, and drains the message queue.
+void wait_a_slice(platform::WaveStream& stream) {
+  stream.wait(kWaitSliceMs);
   platform::dispatch_messages();
 }
 
@@ -226,10 +222,10 @@ int WinSampleBufferRing<T>::queued_buffers() {
 // Submits what is left and waits until every buffer has played.
 template <typename T>
 void WinSampleBufferRing<T>::play_out() {
-  while (submit(*current_) == Submit::no_memory) wait_a_slice(&output_);
+  while (submit(*current_) == Submit::no_memory) wait_a_slice(output_);
   WinSampleBuffer<T>* buffer = first_;
   do {
-    for (poll(*buffer); buffer->queued; poll(*buffer)) wait_a_slice(&output_);
+    for (poll(*buffer); buffer->queued; poll(*buffer)) wait_a_slice(output_);
     buffer = buffer->next;
   } while (buffer != first_);
 }
@@ -342,7 +338,7 @@ bool WinAudioDevice::queue(const T* samples, int count) {
   int done = r.write(samples, count);
   while (done < count && r.out_of_memory()) {
     resume();
-    wait_a_slice(stream_.get());
+    wait_a_slice(*stream_);
     done += r.write(samples + done, count - done);
   }
   return done == count && r.failure() != Submit::failed;
@@ -354,7 +350,7 @@ bool WinAudioDevice::finish() {
     return format_.bits == 8 ? ring8_->submit_current() : ring16_->submit_current();
   };
   Submit result = submit();
-  for (; result == Submit::no_memory; result = submit()) wait_a_slice(stream_.get());
+  for (; result == Submit::no_memory; result = submit()) wait_a_slice(*stream_);
   return result == Submit::ok;
 }
 
@@ -389,7 +385,10 @@ void WinAudioDevice::close() {
   if (ring16_ != nullptr) ring16_->play_out();
   ring8_.reset();
   ring16_.reset();
-  while (stream_->close() == WaveResult::still_playing) wait_a_slice(nullptr);
+  // Only sleeps: the host's messages wait until the device is closed.
+  while (stream_->close() == WaveResult::still_playing) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kWaitSliceMs));
+  }
   stream_.reset();
 }
 
