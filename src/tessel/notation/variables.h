@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "tessel/machine/variables.h"
 
@@ -52,13 +53,33 @@ struct Float : GlobalFloat {
   }
 };
 
+// Field f of a record of stream s, as a number (an enumerated field gives its value index), and
+// the same written; a number is converted to the field's type, a double truncated toward zero.
+double record_field(Stream s, const std::uint8_t* record, Field f);
+void set_record_field(Stream s, std::uint8_t* record, Field f, double value);
+// Copies the record of the token of s right of m (across empty marks); false when none is.
+bool copy_token_right_of(Stream s, const SyncMark* m, std::uint8_t* record);
+
 // A token variable of stream S: a copy of one token's record.
+//   vars().word_template.set(Field::word_stress_level, -1);
+//   if (vars().current_voice.get(Field::klatt_gender) == 1) ...
 template <Stream S>
 struct TokenOf : GlobalToken {
   TokenOf() : GlobalToken(S) {}
   static constexpr Stream stream = S;
   std::uint8_t* record() { return data; }
   const std::uint8_t* record() const { return data; }
+
+  int get(Field f) const { return static_cast<int>(record_field(S, data, f)); }
+  double get_real(Field f) const { return record_field(S, data, f); }
+  void set(Field f, double value) { set_record_field(S, data, f, value); }
+  template <class E>
+  requires std::is_enum_v<E>
+  void set(Field f, E value) {
+    set_record_field(S, data, f, static_cast<double>(static_cast<int>(value)));
+  }
+  // The token right of m becomes the variable's value; false (unchanged) when there is none.
+  bool copy_from(const SyncMark* m) { return copy_token_right_of(S, m, data); }
 };
 
 }  // namespace korvan
