@@ -3,6 +3,7 @@
 // such a server runs: scripts/with-pulseaudio starts one).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
