@@ -101,22 +101,24 @@ bool emit(const ChartOutput& out, const std::string& line) {
 }
 
 // The number or label rows that have text on the page; false when printing must stop.
-bool print_name_rows(const Chart& c, const TextGrid& g, int start, int end,
-                     const std::string& indent, const ChartOutput& out) {
+bool print_name_rows(const TextGrid& g, int start, int end, const std::string& indent,
+                     const ChartOutput& out) {
   const int limit = std::max(grid_used_width(&g), end);
   for (int row = 0; row < grid_rows(&g); ++row) {
     auto ok = [&](int col) { return label_cut_ok(g, row, col); };
     const int from = first_cut_from(start, limit, ok);
     const int to = first_cut_from(end, limit, ok);
-    std::string text;
-    for (int col = from; col < to; ++col)
-      text += is_blank(grid_get(g, row, col)) ? ' ' : grid_get(g, row, col);
-    const std::size_t last = text.find_last_not_of(' ');
-    if (last == std::string::npos) continue;
-    text.resize(last + 1);
-    if (!emit(out, indent + std::string(from - start, ' ') + text + "\n")) return false;
+    std::string line = indent;
+    line.append(static_cast<std::size_t>(from - start), ' ');
+    for (int col = from; col < to; ++col) {
+      line += is_blank(grid_get(g, row, col)) ? ' ' : grid_get(g, row, col);
+    }
+    const std::size_t last = line.find_last_not_of(' ');
+    if (last == std::string::npos || last < indent.size()) continue;
+    line.resize(last + 1);
+    line += '\n';
+    if (!emit(out, line)) return false;
   }
-  (void)c;
   return true;
 }
 
@@ -126,19 +128,23 @@ bool print_page(const Chart& c, int start, int end, int width, const ChartOutput
     auto ok = [&](int col) { return row_cut_ok(c, row, col); };
     const int from = first_cut_from(start, c.used, ok);
     const int to = first_cut_from(end, c.used, ok);
-    const std::string line = row_label(c.rows[row], width) + std::string(from - start, ' ') +
-                             cells(c, row, from, to) + "\n";
+    std::string line = row_label(c.rows[row], width);
+    line.append(static_cast<std::size_t>(from - start), ' ');
+    line += cells(c, row, from, to);
+    line += '\n';
     if (!emit(out, line)) return false;
   }
   const std::string indent(width, ' ');
-  const std::string ruler = indent + cells(c, chart_ruler_row(c), start, end) + "\n";
+  std::string ruler = indent;
+  ruler += cells(c, chart_ruler_row(c), start, end);
+  ruler += '\n';
   if (c.numbers) {
-    if (!emit(out, ruler) || !print_name_rows(c, *c.numbers, start, end, indent, out)) {
+    if (!emit(out, ruler) || !print_name_rows(*c.numbers, start, end, indent, out)) {
       return false;
     }
   }
   if (c.labels) {
-    if (!emit(out, ruler) || !print_name_rows(c, *c.labels, start, end, indent, out)) {
+    if (!emit(out, ruler) || !print_name_rows(*c.labels, start, end, indent, out)) {
       return false;
     }
   }
