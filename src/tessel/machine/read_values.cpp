@@ -42,13 +42,15 @@ bool interactive(int lfile) {
          lfile_has_file(lfile, "pgmwin", true, true) != 0;
 }
 
-// Shows the rest of the line from the bad word on and drops the line.
-void reprompt(int lfile, const Word& word) {
+// Shows the rest of the line from the bad word on and drops the line. A word ended by a blank
+// has consumed that blank too.
+void reprompt(int lfile, const Word& word, int end) {
   TextBuffer* line = lfile_line(lfile);
   if (line != nullptr) {
     const std::int32_t length = textbuf_length(line);
     if (length > 0) textbuf_set_length(line, length - 1);
-    std::int32_t start = textbuf_move_cursor(line, 0) - static_cast<std::int32_t>(word.length);
+    std::int32_t start = textbuf_move_cursor(line, 0) - static_cast<std::int32_t>(word.length) -
+                         (end == ' ' ? 1 : 0);
     if (start < 0) start = 0;
     const std::int32_t n = textbuf_length(line) - start;
     char rest[256] = {};
@@ -133,7 +135,7 @@ int read_number(int lfile, const TypedRef& ref) {
     }
     if (!store_number(lfile, ref, word)) {
       if (!interactive(lfile)) return 1;
-      reprompt(lfile, word);
+      reprompt(lfile, word, end);
       continue;
     }
     consume_newline(lfile, end);
@@ -157,7 +159,7 @@ int read_token_value(int lfile, TokenVar* var) {
       teslio_report(lfile, "TESLIO", "\"%s\" is not a token name in stream \"%s\"",
                     quoted(word, shown), stream_name(s));
       if (!interactive(lfile)) return 1;
-      reprompt(lfile, word);
+      reprompt(lfile, word, end);
       continue;
     }
     set_token_value(s, var->data, value);
@@ -186,7 +188,7 @@ int read_token_values(int lfile, Stream s) {
       teslio_report(lfile, "TESLIO", "\"%s\" is not a token name", quoted(word, shown));
       if (!interactive(lfile)) return 1;
       set_stack_top(barrier);
-      reprompt(lfile, word);
+      reprompt(lfile, word, end);
       continue;
     }
     push_undo(nullptr, type, value_size(type), value);

@@ -58,8 +58,13 @@ int value_size(std::int16_t type) {
   }
 }
 
+// A whole token is GAP when its field 0 is, by that field's own GAP flag.
 int is_gap(const TypedRef& ref) {
-  if (ref.gap_allowed == 0 || ref.value == nullptr) return 0;
+  if (ref.value == nullptr) return 0;
+  if (ref.type >= 0 && ref.type < kStreamCount) {
+    return field0_is_gap(static_cast<const std::uint8_t*>(ref.value), stream_at(ref.type));
+  }
+  if (ref.gap_allowed == 0) return 0;
   switch (ref.type) {
     case type_code(ValueType::integer):
       return read_i16(ref.value) == kGapInt ? 1 : 0;
@@ -70,10 +75,8 @@ int is_gap(const TypedRef& ref) {
     case type_code(ValueType::character):
       return read_u8(ref.value) == 0 ? 1 : 0;
     default:
-      break;
+      return 0;
   }
-  if (ref.type < 0 || ref.type >= kStreamCount) return 0;
-  return field0_is_gap(static_cast<const std::uint8_t*>(ref.value), stream_at(ref.type));
 }
 
 int field0_is_gap(const std::uint8_t* data, Stream s) {
