@@ -45,8 +45,9 @@ struct ChartOptions {
 // 1, or 0 when it could not be laid out (out of memory, or a flush requested meanwhile).
 int chart_text(const std::uint8_t* selection, const ChartOptions& options, std::string& text);
 
-// The same for one list of streams with all their fields; empty text when it could not be laid
-// out. Meant for tests and debuggers: chart_of({Stream::phone, Stream::Ms}).
+// The same for a list of streams with all their fields (an empty list: every stream); empty text
+// when it could not be laid out. Meant for tests and debuggers: chart_of(kStreams) with
+// `constexpr Stream kStreams[] = {Stream::phone, Stream::Ms};`.
 std::string chart_of(std::span<const Stream> streams, const ChartOptions& options = {});
 
 // Prints the chart to a logical file, a row at a time, yielding to the host between rows; a
