@@ -91,6 +91,9 @@ SyncMark* split_after(Stream s, const Position& left) {
   return machine_state().right.mark;
 }
 
+SyncMark* edited_left() { return machine_state().left.mark; }
+SyncMark* edited_right() { return machine_state().right.mark; }
+
 void project(SyncMark* m, std::initializer_list<Stream> streams) {
   PointerVar at;
   at.mark = m;

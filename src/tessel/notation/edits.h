@@ -53,6 +53,12 @@ int set_duration(const Range& r, std::int32_t total);
 SyncMark* split_before(Stream s, const Position& right);
 SyncMark* split_after(Stream s, const Position& left);
 
+// The marks LEFT and RIGHT stand on after the last edit: around the token it inserted (for
+// several, LEFT is left of the last one), the pair of marks of a point target, or, after a
+// split, the new mark and its neighbour.
+SyncMark* edited_left();
+SyncMark* edited_right();
+
 // m becomes defined in each stream where it is not yet, between its neighbours there.
 void project(SyncMark* m, std::initializer_list<Stream> streams);
 

@@ -11,4 +11,5 @@
 #include "tessel/notation/rule_vars.h"
 #include "tessel/notation/scan.h"
 #include "tessel/notation/variables.h"
+#include "tessel/notation/walk.h"
 #include "tessel/notation/word_sets.h"

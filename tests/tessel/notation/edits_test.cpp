@@ -33,14 +33,13 @@ TEST(Edits, PointTargetHasNoDuration) {
   EXPECT_EQ(write(Stream::F0, point(t.mark(3) + ms(40.9)), 1200), kDone);  // 40.9 ms is 40
   EXPECT_EQ(t.read(Stream::F0), "1200");
   EXPECT_EQ(t.read(Stream::Ms), "0 60 0 20 40 60");
-  // The target's marks lie 40 ms after @3, with no duration between them.
-  SyncMark* left = tessel_state().left;
-  while (left != nullptr && !right_link(left, Stream::F0).is_token()) {
-    left = right_link(left, Stream::F0).mark();
-  }
-  ASSERT_NE(left, nullptr);
+  // The target's two marks lie 40 ms after @3, with no time between them.
+  SyncMark* left = edited_left();
+  SyncMark* right = edited_right();
+  ASSERT_TRUE(left != nullptr && right != nullptr && left != right);
+  EXPECT_EQ(right_link(left, Stream::F0).token()->right, right);
   EXPECT_EQ(duration(t.mark(3), left), 40);
-  EXPECT_EQ(duration(t.mark(3), right_link(left, Stream::F0).token()->right), 40);
+  EXPECT_EQ(duration(t.mark(3), right), 40);
 }
 
 TEST(Edits, FieldsPhonesAndDeletion) {
