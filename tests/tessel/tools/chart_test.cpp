@@ -10,6 +10,7 @@
 #include "tessel/io/physical_file.h"
 #include "tessel/io/text_buffer.h"
 #include "tessel/machine/abort.h"
+#include "tessel/machine/state.h"
 #include "tessel/time/runtime_start.h"
 
 namespace korvan::testing {
@@ -136,6 +137,17 @@ TEST_F(ChartTest, PrintsToALogicalFileUnlessAFlushIsRequested) {
   const std::uint8_t selection[] = {1, static_cast<std::uint8_t>(Stream::phone), 0};
   EXPECT_EQ(print_chart(varout, mark(1), mark(2), selection, 0, 0, nullptr, 2, 0, 0), 1);
   EXPECT_STREQ(textbuf_data(out), "phone: |  |  t  |  |\n\n");
+  // The built-in evaluates LEFT and RIGHT first, and aborts when they have no place.
+  textbuf_clear(out);
+  const std::uint8_t streams[] = {static_cast<std::uint8_t>(Stream::phone)};
+  machine_state().left = {mark(1), Stream::Ms, 0, 0.0, kPlainMark};
+  machine_state().right = {mark(2), Stream::Ms, 0, 0.0, kPlainMark};
+  EXPECT_EQ(print_chart_range(varout, 0, 1, 1, streams, 2), 0);
+  EXPECT_STREQ(textbuf_data(out), "phone: | | t | |\n       +-+---+-+\n       1 3   4 2\n\n");
+  machine_state().left = {mark(1), Stream::Ms, -5, 0.0, kMarkOffset};
+  EXPECT_EQ(print_chart_range(varout, 0, 1, 1, streams, 0), 1);
+  EXPECT_EQ(get_abort(), 1);
+  clear_abort();
   textbuf_clear(out);
   set_flush_flag(1);
   EXPECT_EQ(print_chart(varout, mark(1), mark(2), selection, 0, 0, nullptr, 2, 0, 0), 0);
