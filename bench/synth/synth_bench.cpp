@@ -58,7 +58,9 @@ void BM_Synthesizer(benchmark::State& state) {
   klatt_configure(config);
   if (klatt_open() != 1) state.SkipWithError("cannot open the synthesizer");
   const KlattFrame fr = voiced_frame();
-  for (auto _ : state) klatt_synthesize_frame(fr);
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    klatt_synthesize_frame(fr);
+  }
   set_realtime(state);
   klatt_reset();
 }
@@ -105,7 +107,7 @@ void BM_FusedFormantLoop(benchmark::State& state) {
   }
   std::vector<std::int32_t> out(kFrame);
   std::size_t at = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     fused(source.data() + at, out.data(), kFrame, s);
     benchmark::DoNotOptimize(out.data());
     benchmark::ClobberMemory();

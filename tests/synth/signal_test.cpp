@@ -121,7 +121,7 @@ TEST_F(SignalTest, SilenceAfterSpeechIsExact) {
 
 double band_power(const std::vector<std::int32_t>& x, double centre) {
   double p = 0;
-  for (double f = centre - 100; f <= centre + 100; f += 5) p += test::goertzel(x, f, kSr);
+  for (int k = -20; k <= 20; ++k) p += test::goertzel(x, centre + 5 * k, kSr);
   return p;
 }
 

@@ -97,7 +97,8 @@ int autocorrelation_period(const std::vector<std::int32_t>& x, int min_lag, int 
 double strongest_harmonic(const std::vector<std::int32_t>& x, double f0, double lo, double hi,
                           double sr) {
   double best_f = 0, best_p = -1;
-  for (double f = std::ceil(lo / f0) * f0; f <= hi; f += f0) {
+  for (int k = static_cast<int>(std::ceil(lo / f0)); k * f0 <= hi; ++k) {
+    const double f = k * f0;
     const double p = goertzel(x, f, sr);
     if (p > best_p) {
       best_p = p;
@@ -109,7 +110,7 @@ double strongest_harmonic(const std::vector<std::int32_t>& x, double f0, double 
 
 double high_to_low(const std::vector<std::int32_t>& x, double f0, double split, double sr) {
   double low = 0, high = 0;
-  for (double f = f0; f < sr / 2; f += f0) (f < split ? low : high) += goertzel(x, f, sr);
+  for (int k = 1; k * f0 < sr / 2; ++k) (k * f0 < split ? low : high) += goertzel(x, k * f0, sr);
   return high / low;
 }
 
