@@ -96,7 +96,9 @@ std::int64_t open_file_modification_time(std::FILE* file) {
 
 int find_in_path(const char* name, char* destination) {
   if (name == nullptr || name[0] == '\0') return 0;
-  if (std::strchr(name, kSeparator) != nullptr) {
+  if (const char* last = std::strrchr(name, kSeparator); last != nullptr) {
+    // The destination holds kPathChars bytes; a longer directory cannot be handed back.
+    if (last - name >= kPathChars) return 0;
     directory_part(name, destination);
     return 1;
   }

@@ -40,7 +40,7 @@ std::int64_t open_file_modification_time(std::FILE* file);
 
 // Finds the directory of a program: a name with a '/' gives its own directory; otherwise the
 // first PATH entry holding a file of that name. destination (kPathChars bytes) receives the
-// directory; 1 when found, 0 otherwise.
+// directory; 1 when found, 0 otherwise (also for a directory too long for destination).
 int find_in_path(const char* name, char* destination);
 
 }  // namespace korvan

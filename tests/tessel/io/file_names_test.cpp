@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -79,6 +80,11 @@ TEST_F(FileSystemTest, FindsAProgramAlongThePath) {
   EXPECT_EQ(find_in_path("", out), 0);
   EXPECT_EQ(find_in_path("tools/korvan-say", out), 1);
   EXPECT_STREQ(out, "tools");
+  std::string deep = std::string(kPathChars, 'd') + "/korvan-say";
+  EXPECT_EQ(find_in_path(deep.c_str(), out), 0);  // would not fit out
+  deep.erase(0, 1);
+  EXPECT_EQ(find_in_path(deep.c_str(), out), 1);
+  EXPECT_EQ(std::strlen(out), static_cast<std::size_t>(kPathChars - 1));
   setenv("PATH", saved.c_str(), 1);
 }
 
