@@ -53,7 +53,7 @@ std::string dump(Stream s) {
 
 std::string check_streams() {
   for (int i = 0; i < kStreamCount; ++i) {
-    const std::string fault = check_stream(stream_at(i));
+    std::string fault = check_stream(stream_at(i));
     if (!fault.empty()) return fault;
   }
   return "";

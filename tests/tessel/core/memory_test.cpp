@@ -19,6 +19,7 @@ TEST_F(Memory, ResetNumbersTheEndMarksOneAndTwo) {
 TEST_F(Memory, EmptiedChunksAreCachedUpToTen) {
   // Each block fills most of a chunk, so every allocation takes a chunk of its own.
   std::vector<void*> blocks;
+  blocks.reserve(12);
   for (int i = 0; i < 12; ++i) blocks.push_back(heap_alloc(3000));
   EXPECT_EQ(heap_active_chunks(), 13);
   for (int i = 0; i < 11; ++i) heap_free(blocks[i]);
