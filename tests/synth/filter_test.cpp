@@ -87,21 +87,97 @@ TEST(Filters, UpdateRampsOverThreeSamples) {
   EXPECT_FALSE(f2.interpolate);
 }
 
-TEST(Filters, EqualPoleZeroPairIsBypassedAndRejoinsFromTheLastSamples) {
+// A steady level passes the bypassed pair, and goes on without a jump when the pair rejoins,
+// because both sections take up the last two samples as their history.
+TEST(Filters, PoleZeroPairIsBypassedWhenEqualAndRejoinsWithoutAClick) {
   PoleZeroPair pair;
   pair.zero.use_rate(kPiOverSr);
   pair.pole.use_rate(kPiOverSr);
-  std::vector<std::int32_t> x = {5, 9, -4, 100, 200};
+  std::vector<std::int32_t> x = {5, 9, -4, 1000, 1000};
   pair.update(280, 90, 280, 90);
   std::vector<std::int32_t> y = x;
   pair.run(y.data(), 5);
   EXPECT_EQ(y, x);
   pair.update(400, 100, 280, 90);
-  EXPECT_TRUE(pair.rejoin);
-  y = {0, 0, 0};
-  pair.run(y.data(), 3);
-  EXPECT_EQ(pair.zero.y1, 0);  // the zero has now seen the three zeros
-  EXPECT_NE(y[0], 0);          // but the pole rang on from 200 and 100
+  std::vector<std::int32_t> level(40, 1000);
+  pair.run(level.data(), 40);
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(level[i], 1000, 30) << i;
+  for (const std::int32_t v : level)
+    EXPECT_NEAR(v, 1000, 200);  // the gains at 0 Hz are not quite 1
+}
+
+class Formant1Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f1.use_rate(kPiOverSr);
+    f1.set(100, 100);
+    f1.update_frame(500, 60, 0, 300);  // first: both sets at once
+    closed = f1.current;
+    open = f1.open;
+    ASSERT_NE(closed, open);
+  }
+  // What the section gives for an impulse followed by silence, starting from rest.
+  std::vector<std::int32_t> run(const GlottalPhaseList& phases, int n) {
+    std::vector<std::int32_t> buf(static_cast<std::size_t>(n));
+    buf[0] = 10000;
+    f1.y1 = f1.y2 = 0;
+    f1.run(buf.data(), n, phases);
+    return buf;
+  }
+  static std::vector<std::int32_t> reference(const Ramp& ramp, int n) {
+    FormantEquation r;
+    std::vector<std::int32_t> buf(static_cast<std::size_t>(n));
+    buf[0] = 10000;
+    run_section<ResonatorKernel>(r, ramp, buf.data(), 0, n);
+    return buf;
+  }
+  Formant1Equation f1;
+  Coefficients closed, open;
+};
+
+TEST_F(Formant1Test, PhaseChangeRampsFromTheSetInForce) {
+  GlottalPhaseList phases;
+  phases.record(true, 40);
+  f1.in_force = Formant1Equation::Phase::closed;
+  EXPECT_EQ(run(phases, 40), reference(Ramp::between(closed, open), 40));
+  EXPECT_EQ(f1.in_force, Formant1Equation::Phase::open);
+  EXPECT_EQ(run(phases, 40), reference(Ramp::steady(open), 40));
+}
+
+TEST_F(Formant1Test, PendingChangeIsReachedWithinTheSpan) {
+  f1.update_frame(600, 60, 0, 300);
+  ASSERT_TRUE(f1.open_pending && f1.closed_pending);
+  const Coefficients next_open = f1.next_open;
+  GlottalPhaseList phases;
+  phases.record(true, 40);
+  f1.in_force = Formant1Equation::Phase::open;
+  EXPECT_EQ(run(phases, 40), reference(Ramp::between(open, next_open), 40));
+  EXPECT_EQ(f1.open, next_open);
+  EXPECT_FALSE(f1.open_pending || f1.closed_pending);
+}
+
+// A phase of three samples or fewer does not switch sets: it runs with the phase after it.
+TEST_F(Formant1Test, ShortPhasesJoinTheNextSpan) {
+  GlottalPhaseList phases;
+  phases.record(true, 3);
+  phases.record(false, 37);
+  f1.in_force = Formant1Equation::Phase::closed;
+  EXPECT_EQ(run(phases, 40), reference(Ramp::steady(closed), 40));
+}
+
+TEST(Filters, ParallelResonatorsAlternateInSign) {
+  for (int k = 1; k <= 5; ++k) {
+    Parallel bank;
+    bank.open(kPiOverSr, 5);
+    KlattFrame fr = test::frication_frame();
+    fr[param_offset(Param::a1f, static_cast<std::size_t>(k - 1))] = 60;
+    ASSERT_TRUE(bank.frame_update(fr));
+    std::vector<std::int32_t> impulse(8, 0), out(8);
+    impulse[0] = 20000;
+    bank.filter(impulse.data(), out.data(), 8);
+    EXPECT_EQ(out[0] < 0, k == 2 || k == 4) << k;
+    EXPECT_NE(out[0], 0);
+  }
 }
 
 TEST(Filters, ParallelBypassAddsInvertedScaledNoise) {
