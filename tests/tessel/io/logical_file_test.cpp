@@ -266,6 +266,30 @@ TEST_F(LogicalFileTest, RemovingFiles) {
   }
 }
 
+TEST_F(LogicalFileTest, FilesAssignedOrRemovedWhileOpenAreOpenedAtOnce) {
+  int varout = lfile_find("varout");
+  Buffer first = buffer_with("");
+  Buffer later = buffer_with("");
+  lfile_assign(varout, "first", textbuf_file_kind, first.get(), FileMode::write);
+  ASSERT_EQ(lfile_open("varout", FileMode::write), 1);
+  ASSERT_EQ(lfile_assign(varout, "later", textbuf_file_kind, later.get(), FileMode::write), 1);
+  EXPECT_EQ(lfile_entry(varout)->outputs->file->opens, 1);
+  lfile_write(varout, "both", false);
+  EXPECT_STREQ(textbuf_data(first.get()), "both");
+  EXPECT_STREQ(textbuf_data(later.get()), "both");
+
+  int wordsin = lfile_find("wordsin");
+  Buffer text = buffer_with("x\n");
+  lfile_assign(wordsin, "in", textbuf_file_kind, text.get(), FileMode::read);
+  lfile_assign(wordsin, "gone.txt", disk_file_kind, nullptr, FileMode::read);
+  ASSERT_EQ(lfile_open("wordsin", FileMode::read), 1);
+  EXPECT_EQ(lfile_remove(wordsin, "in", true), 0);
+  EXPECT_EQ(lfile_has_file(wordsin, "gone.txt", true, true), 0);
+  EXPECT_EQ(lfile_at_end(wordsin), 1);
+  EXPECT_EQ(reports(), std::vector<std::string>{"LFILE REMOVE|Can't open the next input file "
+                                                "gone.txt for logical file wordsin"});
+}
+
 TEST_F(LogicalFileTest, FailingToOpenAnOutputLeavesTheCountsAlone) {
   int sprout = lfile_find("sprout");
   // Outputs are opened newest first: the good file is open by the time the bad one fails.
