@@ -78,7 +78,7 @@ int klatt_synthesize_frame(const KlattFrame& frame) {
   if (!grow_buffers(s, n)) return klatt_fail(s, "Not enough memory");
   bool written = run_source(s, frame, n);
   if (s.config.source_only == 0) written = run_branches(s, frame, n, written);
-  if (written || s.config.source_only != 0) {
+  if (written) {
     klatt_apply_volume(s, n);
   } else {
     std::fill(s.out.begin(), s.out.begin() + n, 0);
