@@ -66,6 +66,8 @@ int timer_stop(int slot_index) {
     platform::kill_timer(slot->id);
     slot->id = 0;
     slot->callback(slot->data, 1);
+    // A callback that restarted its timer while being stopped must not leave it ticking.
+    if (slot->id != 0) platform::kill_timer(slot->id);
   }
   *slot = TimerSlot{};
   return kNoTimerSlot;

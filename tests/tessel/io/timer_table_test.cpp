@@ -18,12 +18,14 @@ struct Client {
   int keep = 1;
   int own_slot = kNoTimerSlot;
   bool stop_itself = false;
+  bool restart_when_stopped = false;
 };
 
 int client_callback(void* data, int stopping) {
   auto* client = static_cast<Client*>(data);
   client->calls.push_back(stopping);
   if (client->stop_itself && stopping == 0) client->own_slot = timer_stop(client->own_slot);
+  if (client->restart_when_stopped && stopping == 1) timer_restart(client->own_slot);
   return client->keep;
 }
 
@@ -79,6 +81,16 @@ TEST_F(TimerTableTest, ACallbackThatAnswersZeroGoesIdleUntilRestarted) {
   tick(1);
   EXPECT_EQ(client.calls, (std::vector<int>{0, 0}));
   EXPECT_EQ(timer_restart(4), 0);  // a free slot
+}
+
+TEST_F(TimerTableTest, AStoppedTimerStaysStoppedEvenWhenItsCallbackRestartsIt) {
+  Client client;
+  client.restart_when_stopped = true;
+  client.own_slot = timer_start(client_callback, 1000, &client);
+  timer_stop(client.own_slot);
+  EXPECT_EQ(client.calls, std::vector<int>{1});
+  platform::advance_clock(1000);
+  EXPECT_FALSE(platform::messages_waiting());  // no timer is left ticking for nobody
 }
 
 TEST_F(TimerTableTest, StoppingCallsBackOnlyARunningTimer) {
