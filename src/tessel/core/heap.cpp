@@ -77,11 +77,21 @@ void unlink_chunk(Chunk* c) {
 
 }  // namespace
 
+int heap_error(int code) {
+  switch (static_cast<HeapError>(code)) {
+    case HeapError::init:
+      return report_error("HEAP", "Tessel heap can not be initialized");
+    case HeapError::no_memory:
+      return report_error("HEAP", "Tessel heap can not get memory");
+  }
+  return report_error("HEAP", "Tessel heap unknown error %d", code);
+}
+
 int heap_init(std::size_t chunk_size) {
   HeapState& h = heap();
   h.chunk_size = chunk_size;
   Chunk* c = obtain_chunk();
-  if (c == nullptr) return report_error("HEAP", "Tessel heap can not be initialized");
+  if (c == nullptr) return heap_error(static_cast<int>(HeapError::init));
   h.first = h.current = c;
   return 1;
 }
@@ -112,14 +122,14 @@ void* heap_alloc(std::size_t n) {
   HeapState& h = heap();
   const std::size_t size = (n + sizeof(ChunkHeader) + kAlign - 1) / kAlign * kAlign;
   if (h.alloc_limit == 0 || h.current == nullptr || size > h.chunk_size) {
-    report_error("HEAP", "Tessel heap can not get memory");
+    heap_error(static_cast<int>(HeapError::no_memory));
     return nullptr;
   }
   Chunk* c = h.current;
   if (c->used + size > h.chunk_size) {
     Chunk* fresh = obtain_chunk();
     if (fresh == nullptr) {
-      report_error("HEAP", "Tessel heap can not get memory");
+      heap_error(static_cast<int>(HeapError::no_memory));
       return nullptr;
     }
     fresh->prev = c;

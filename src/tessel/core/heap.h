@@ -29,6 +29,10 @@ int object_chunk_state(const void* object);
 // the object's place from the chunk's end), or -1 / -2 as for object_chunk_state.
 int object_number(const void* object, std::size_t record_size);
 
+// Reports a heap failure by number (HeapError; any other number is "unknown"). Returns 0.
+enum class HeapError { init = 1, no_memory = 2 };
+int heap_error(int code);
+
 // Test support: after n more successful allocations every allocation fails (n < 0: never).
 void heap_set_alloc_limit(long n);
 int heap_active_chunks();

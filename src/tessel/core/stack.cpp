@@ -36,12 +36,26 @@ void recompute_free() {
 
 }  // namespace
 
+int stack_error(int code) {
+  switch (static_cast<StackError>(code)) {
+    case StackError::init:
+      return report_error("STACK", "Tessel stack cannot be initialized");
+    case StackError::underflow:
+      return report_error("STACK", "Tessel stack Underflow");
+    case StackError::overflow:
+      return report_error("STACK", "Tessel stack Overflow");
+    case StackError::unknown_object:
+      return report_error("STACK", "Tessel stack unknown object");
+  }
+  return report_error("STACK", "Tessel stack unknown error %d", code);
+}
+
 int stack_init(std::size_t size) {
   StackState& s = st();
   std::free(s.block);
   s = StackState{};
   s.block = static_cast<std::uint8_t*>(std::malloc(size));
-  if (s.block == nullptr) return report_error("STACK", "Tessel stack cannot be initialized");
+  if (s.block == nullptr) return stack_error(static_cast<int>(StackError::init));
   s.size = size;
   s.end = s.block + size / kAlign * kAlign;
   s.top = reinterpret_cast<StackEntry*>(s.end);
@@ -60,12 +74,12 @@ void* stack_push(StackTag tag, std::size_t payload) {
   StackState& s = st();
   const std::size_t need = (sizeof(StackEntry) + payload + kAlign - 1) / kAlign * kAlign;
   if (s.block == nullptr || need > static_cast<std::size_t>(bytes(s.top) - s.block)) {
-    report_error("STACK", "Tessel stack Overflow");
+    stack_error(static_cast<int>(StackError::overflow));
     return nullptr;
   }
   s.top = reinterpret_cast<StackEntry*>(bytes(s.top) - need);
   s.free -= need;
-  if (s.free <= kStackReserve) report_error("STACK", "Tessel stack Overflow");
+  if (s.free <= kStackReserve) stack_error(static_cast<int>(StackError::overflow));
   s.top->size = static_cast<std::uint32_t>(need);
   s.top->tag = tag;
   s.top->reserved = 0;
@@ -76,11 +90,11 @@ StackEntry* stack_pop() {
   StackState& s = st();
   StackEntry* e = s.top;
   if (e->tag == StackTag::bottom) {
-    report_error("STACK", "Tessel stack Underflow");
+    stack_error(static_cast<int>(StackError::underflow));
     return nullptr;
   }
   if (static_cast<std::uint16_t>(e->tag) > static_cast<std::uint16_t>(StackTag::bottom)) {
-    report_error("STACK", "Tessel stack unknown object");
+    stack_error(static_cast<int>(StackError::unknown_object));
     return nullptr;
   }
   s.top = reinterpret_cast<StackEntry*>(bytes(e) + e->size);

@@ -57,6 +57,10 @@ void set_current_frame_entry(StackEntry* entry);
 // Frees the block, for tests.
 void stack_shutdown();
 
+// Reports a stack failure by number (StackError; any other number is "unknown"). Returns 0.
+enum class StackError { init = 1, underflow = 2, overflow = 3, unknown_object = 4 };
+int stack_error(int code);
+
 // Start-up: the stack, the heap and the schema's inherent widths. 0 on failure.
 int memory_init();
 

@@ -95,6 +95,15 @@ inline const std::uint8_t* token_data(const Token* t) {
   return reinterpret_cast<const std::uint8_t*>(t + 1);
 }
 
+// The schema's value routines applied to a token's record.
+inline int token_is_gap(Stream s, const Token* t) { return record_is_gap(s, token_data(t)); }
+inline int time_token_value(Stream s, const Token* t) {
+  return record_time_value(s, token_data(t));
+}
+inline const char* format_field_value(Stream s, const Token* t, int f) {
+  return format_record_field(s, token_data(t), f);
+}
+
 constexpr std::uint64_t stream_bit(Stream s) { return std::uint64_t{1} << index_of(s); }
 
 // The tessel's switches and end marks (one instance, reached through tessel_state()).

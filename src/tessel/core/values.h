@@ -25,11 +25,12 @@ namespace korvan {
   X(period, ".") X(comma, ",") X(question, "?") X(percent, "%") X(double_percent, "%%")
 #define KORVAN_TONES(X) X(l, "l") X(h, "h")
 #define KORVAN_SENTENCE_NAMES(X) X(gap, "GAP") X(sent, "sent")
-#define KORVAN_CATEGORIES(X)                                                \
-  X(noun, "noun")                                                           \
-  X(verb, "verb")                                                           \
-  X(adj, "adj") X(adv, "adv") X(prep, "prep") X(conj, "conj") X(det, "det") \
-      X(noun_verb, "noun_verb") X(noun_adj, "noun_adj") X(verb_adj, "verb_adj")
+#define KORVAN_CATEGORIES(X)                                                            \
+  X(noun, "noun")                                                                       \
+  X(verb, "verb")                                                                       \
+  X(adj, "adj")                                                                         \
+  X(adv, "adv") X(prep, "prep") X(conj, "conj") X(det, "det") X(noun_verb, "noun_verb") \
+      X(noun_adj, "noun_adj") X(verb_adj, "verb_adj")
 #define KORVAN_FUNCTIONS(X) X(funct, "funct") X(not_funct, "~funct")
 #define KORVAN_FOCUS(X) X(foc, "foc") X(unfoc, "unfoc") X(undefined, "undefined")
 #define KORVAN_ACCENTS(X) \
@@ -46,10 +47,12 @@ namespace korvan {
   X(stop, "stop")         \
   X(fric, "fric")         \
   X(affr, "affr") X(liq, "liq") X(nas, "nas") X(glid, "glid") X(undefined, "undefined")
-#define KORVAN_PLACES(X)                                                                          \
-  X(lab, "lab")                                                                                   \
-  X(intd, "intd") X(alv, "alv") X(pal, "pal") X(vel, "vel") X(ret, "ret") X(undefined, "undefine" \
-                                                                                       "d")
+#define KORVAN_PLACES(X)                                               \
+  X(lab, "lab")                                                        \
+  X(intd, "intd")                                                      \
+  X(alv, "alv") X(pal, "pal") X(vel, "vel") X(ret, "ret") X(undefined, \
+                                                            "undefine" \
+                                                            "d")
 #define KORVAN_HEIGHTS(X) X(high, "high") X(mid, "mid") X(low, "low") X(undefined, "undefined")
 #define KORVAN_BACKNESSES(X) \
   X(front, "front") X(cent, "cent") X(back, "back") X(undefined, "undefined")

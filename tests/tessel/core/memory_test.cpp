@@ -43,6 +43,31 @@ TEST_F(Memory, FreedMarkNumbersAreReusedAndStable) {
   EXPECT_EQ(sync_number(c), 5);
 }
 
+TEST_F(Memory, NumbersOfMarksOutsideTheActiveChunks) {
+  // Enough marks to fill several chunks; freeing them all empties the chunks behind the first.
+  std::vector<SyncMark*> marks;
+  marks.reserve(40);
+  for (int i = 0; i < 40; ++i) marks.push_back(mark_before(Stream::word, R()));
+  SyncMark* cached = marks[10];
+  ASSERT_TRUE(vdelete_range(Stream::word, L(), R()));
+  ASSERT_GT(heap_cached_chunks(), 0);
+  EXPECT_EQ(sync_number(cached), -2);  // its memory waits in the cache, so reading is safe
+  EXPECT_EQ(reports().back(), "ABSOLUTE-SYNC: Error accessing sync - not active");
+  int local = 0;
+  EXPECT_EQ(sync_number(reinterpret_cast<SyncMark*>(&local)), -1);
+  EXPECT_EQ(reports().back(), "ABSOLUTE-SYNC: Error accessing sync - can not find it");
+  EXPECT_EQ(sync_number(nullptr), 0xFFFF);
+}
+
+TEST_F(Memory, ErrorNumbers) {
+  EXPECT_EQ(stack_error(3), 0);
+  EXPECT_EQ(stack_error(9), 0);
+  EXPECT_EQ(heap_error(7), 0);
+  EXPECT_EQ(reports(), (std::vector<std::string>{"STACK: Tessel stack Overflow",
+                                                 "STACK: Tessel stack unknown error 9",
+                                                 "HEAP: Tessel heap unknown error 7"}));
+}
+
 TEST_F(Memory, AllocationLimitMakesTheHeapFail) {
   heap_set_alloc_limit(1);
   EXPECT_NE(heap_alloc(16), nullptr);
