@@ -127,4 +127,10 @@ void run_section(FilterEquation& s, std::int32_t* buf, int n) {
   s.commit();
 }
 
+// Adds source into destination, sample by sample, up to end.
+inline void add_sample_buffer(std::int32_t* destination, const std::int32_t* end,
+                              const std::int32_t* source) {
+  for (; destination < end; ++destination, ++source) *destination = wrap_add(*destination, *source);
+}
+
 }  // namespace korvan

@@ -22,10 +22,6 @@ bool grow_buffers(KlattState& s, int n) {
   return true;
 }
 
-void add_into(std::int32_t* dst, const std::int32_t* src, int n) {
-  for (int i = 0; i < n; ++i) dst[i] = wrap_add(dst[i], src[i]);
-}
-
 // The source, or silence through which a ringing tilt filter decays; true when main was written.
 bool run_source(KlattState& s, const KlattFrame& frame, int n) {
   std::int32_t* main = s.main.data();
@@ -47,7 +43,7 @@ bool run_branches(KlattState& s, const KlattFrame& frame, int n, bool written) {
   if (frame[Param::ah] != 0) {
     s.aspiration.level(frame[Param::ah]);
     s.aspiration.generate(written ? noise : main, n, s.phases);
-    if (written) add_into(main, noise, n);
+    if (written) add_sample_buffer(main, main + n, noise);
     written = true;
   }
   if (s.cascade.frame_update(frame)) {
@@ -63,7 +59,7 @@ bool run_branches(KlattState& s, const KlattFrame& frame, int n, bool written) {
       std::fill(noise, noise + n, 0);
     }
     s.parallel.filter(noise, written ? s.branch.data() : main, n);
-    if (written) add_into(main, s.branch.data(), n);
+    if (written) add_sample_buffer(main, main + n, s.branch.data());
     written = true;
   }
   return written;

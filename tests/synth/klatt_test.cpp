@@ -225,6 +225,33 @@ TEST_F(KlattTest, RefusedBlockFailsTheFrame) {
   EXPECT_EQ(reported().messages, std::vector<std::string>{"QVT-Klatt: Couldn't write output"});
 }
 
+// Frication in a voiced frame sounds only while the glottis is open, and the parallel branch's
+// output is added to the cascade's.
+TEST_F(KlattTest, FricationIsGatedByTheGlottisAndAddedToTheVoice) {
+  KlattFrame voiced = test::default_frame();
+  open(config());
+  const std::vector<std::int32_t> alone = render(voiced, 10);
+  KlattFrame mixed = voiced;
+  mixed[Param::af] = 60;
+  mixed[Param::ab] = 60;  // the bypass path alone: -15 · noise / 4
+  open(config());
+  for (int f = 0; f < 10; ++f) {
+    const std::vector<std::int32_t> x = render(mixed, 1);
+    const KlattState& s = klatt_state();
+    int at = 0;
+    for (int p = 0; p < s.phases.count; ++p) {
+      for (int i = at; i < at + s.phases.entries[p].count; ++i) {
+        if (!s.phases.entries[p].open) {
+          ASSERT_EQ(s.noise[i], 0);
+        }
+        ASSERT_EQ(x[i], alone[f * 55 + i] + (-15 * s.noise[i]) / 4) << f << " " << i;
+      }
+      at += s.phases.entries[p].count;
+    }
+    EXPECT_EQ(at, 55);
+  }
+}
+
 TEST_F(KlattTest, MoreThanFiveFormantsIsReportedAndFiltersFive) {
   open(config());
   const std::vector<std::int32_t> five = render(test::default_frame(), 10);
