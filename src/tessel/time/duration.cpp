@@ -123,9 +123,11 @@ int set_duration(Timepoint& a, Timepoint& b, Stream ts, std::int32_t total) {
   const bool integral = stream_value_type(ts) == FieldType::int16;
   const double rounding = !integral ? 0.0 : factor >= 0 ? 0.5 : -0.5;
   // Walk the range in its own direction, so that a reversed range never rescales what lies
-  // beyond it.
-  SyncMark* from = old_total < 0 ? b.mark : a.mark;
-  SyncMark* to = old_total < 0 ? a.mark : b.mark;
+  // beyond it. The order of the marks decides it: the sign of the total does not (tokens may be
+  // negative or last 0 ms).
+  const bool reversed = sync_precedes(b.mark, a.mark) != 0;
+  SyncMark* from = reversed ? b.mark : a.mark;
+  SyncMark* to = reversed ? a.mark : b.mark;
   for (SyncMark* m = from; m && m != to;) {
     const Link next = right_link(m, ts);
     if (Token* t = next.token()) {

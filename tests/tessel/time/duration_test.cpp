@@ -84,12 +84,24 @@ TEST_F(DurationTest, RescalingRoundsEachToken) {
   }
 }
 
-TEST_F(DurationTest, RescalingAReversedRangeStaysInsideIt) {
-  build("Ms: 5 @1 10 @2 30 @3 5");
-  Timepoint a = plain(3);
-  Timepoint b = plain(1);
-  EXPECT_EQ(timeexpr::set_duration(a, b, Stream::Ms, -80), 0);
-  EXPECT_EQ(text().read(Stream::Ms), "5 20 60 5");
+TEST_F(DurationTest, RescalingStaysInsideTheRangeWhateverItsSum) {
+  struct Case {
+    const char* tessel;
+    int a, b;
+    std::int32_t total;
+    const char* durations;
+  } cases[] = {
+      {"Ms: 5 @1 10 @2 30 @3 5", 3, 1, -80, "5 20 60 5"},  // reversed
+      {"Ms: 5 @1 0 @2 0 @3 5", 3, 1, 10, "5 0 0 5"},       // reversed, lasting 0 ms
+      {"Ms: 5 @1 -10 @2 -20 @3 5", 1, 3, 0, "5 0 0 5"},    // forwards, negative sum
+  };
+  for (const Case& c : cases) {
+    build(c.tessel);
+    Timepoint a = plain(c.a);
+    Timepoint b = plain(c.b);
+    EXPECT_EQ(timeexpr::set_duration(a, b, Stream::Ms, c.total), 0);
+    EXPECT_EQ(text().read(Stream::Ms), c.durations) << c.tessel;
+  }
 }
 
 TEST_F(DurationTest, RescalingNeedsTokens) {
