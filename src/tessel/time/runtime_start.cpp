@@ -6,6 +6,7 @@
 #include "tessel/io/error.h"
 #include "tessel/io/logical_file.h"
 #include "tessel/io/physical_file.h"
+#include "tessel/machine/abort.h"
 #include "tessel/machine/state.h"
 #include "tessel/time/order.h"
 #include "tessel/time/time_expr.h"
@@ -17,8 +18,7 @@ constexpr const char* kTag = "Initialization";
 
 int fail(const char* message) { return report_error(kTag, "%s", message); }
 
-// The core's upward calls: the machine's (installed with the error callback) and the cached
-// order of marks.
+// The core's upward calls: the machine's and the cached order of marks.
 void install_hooks() {
   install_machine_hooks();
   TesselHooks hooks = tessel_hooks();
@@ -70,6 +70,8 @@ bool open_builtin_lfiles() {
 int init_runtime(int argc, const char* const* argv, DictionaryLoader load_dictionaries) {
   (void)argc;
   (void)argv;
+  // Every report from here on raises the abort flag, so that the rule program unwinds.
+  set_error_callback(abort_on_error);
   install_hooks();
   TesselState& tessel = tessel_state();
   tessel.projection = true;

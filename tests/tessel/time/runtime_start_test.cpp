@@ -47,5 +47,13 @@ TEST_F(RuntimeStartTest, AFailedStepIsReportedUnderInitialization) {
   EXPECT_EQ(reports(), std::vector<std::string>{"Initialization: Can't initialize dictionaries"});
 }
 
+TEST_F(RuntimeStartTest, AReportAfterStartUpRaisesTheAbortFlag) {
+  reset_error_reporting();
+  ASSERT_EQ(init_runtime(0, nullptr, nullptr), 1);
+  EXPECT_EQ(get_abort(), 0);
+  report_error("TEST", "any failure");
+  EXPECT_EQ(get_abort(), 1);
+}
+
 }  // namespace
 }  // namespace korvan::testing
