@@ -181,6 +181,9 @@ class ModelRun {
       const bool only = (streams & ~tessel_state().nonseq_streams) == 0;
       if (is_nonseq_only(m) != only) return "nonseq_only of " + std::to_string(m->number);
     }
+    if (is_nonsequential(tessel_left()) || is_nonsequential(tessel_right())) {
+      return "an end mark is nonsequential";
+    }
     return model_.spine() ? check_spine() : "";
   }
 
