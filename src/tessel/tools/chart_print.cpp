@@ -4,8 +4,8 @@
 // left until every chart row can be cut there: at a bar, at the chart's end, or in blanks before
 // a bar (the number and label rows: anywhere but inside a label). Each row then prints from its
 // first cut at or after the page start to its first cut at or after the page end, so a value
-// is never split; the next page starts at the first mark column at or after the end (a page
-// whose next mark column lies beyond the page width ends at its own last mark column).
+// is never split; the next page starts at the first mark column at or after the end, and at the
+// latest one page width after the start.
 #include <algorithm>
 #include <cstdio>
 #include <new>
@@ -156,26 +156,13 @@ int first_mark_column(const Chart& c, int from) {
   return from;
 }
 
-// The last mark column in (start, end], or start when there is none.
-int last_mark_column(const Chart& c, int start, int end) {
-  while (end > start && !chart_is_mark_column(c, end)) --end;
-  return end;
-}
-
 void print_pages(const Chart& c, const ChartOutput& out) {
   const int width = label_width(c);
   const int page = std::max(kPageWidth - width, 1);
   for (int start = 0; start < c.used;) {
-    int end = page_end(c, start, page);
-    int next = first_mark_column(c, end);
-    if (next > start + page) {
-      // The next mark lies beyond this page: end the page at its last mark instead, so that
-      // every page begins at a mark column.
-      const int last = last_mark_column(c, start, end);
-      if (last > start) end = next = last;
-    }
+    const int end = page_end(c, start, page);
     if (!print_page(c, start, end, width, out)) return;
-    start = std::max(std::min(next, start + page), start + 1);
+    start = std::min(first_mark_column(c, end), start + page);
   }
 }
 

@@ -94,7 +94,7 @@ TEST_F(ChartTest, SeparatingMarksKeepsAQuotedSpaceWhole) {
             "\n");
 }
 
-TEST_F(ChartTest, WideChartsArePrintedInPagesThatBeginAtMarks) {
+TEST_F(ChartTest, WideChartsArePrintedInPagesCutAtMarks) {
   std::string line = "phone:";
   for (int i = 0; i < 40; ++i) line += " t";
   build(line);
@@ -106,7 +106,10 @@ TEST_F(ChartTest, WideChartsArePrintedInPagesThatBeginAtMarks) {
     EXPECT_LE(row.size(), 77u) << row;
     if (row.rfind("phone:", 0) == 0) {
       ++pages;
-      EXPECT_EQ(row.substr(0, 13), "phone:      |") << row;
+      // After the label, a page begins with the blanks before a bar, or with the bar.
+      ASSERT_GT(row.size(), 12u) << row;
+      EXPECT_EQ(row.substr(0, 12), "phone:      ") << row;
+      EXPECT_EQ(row[row.find_first_not_of(' ', 12)], '|') << row;
     }
   }
   EXPECT_GE(pages, 3);
