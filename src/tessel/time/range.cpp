@@ -73,7 +73,7 @@ bool place_at_range(Timepoint& a, Timepoint& b, RangeMode mode) {
                           a.offset);
     case WalkStatus::inside_token:
       a.mark = vsplit_time(ts, a.mark, a.offset);
-      if (!a.mark) return false;
+      if (!a.mark) return report_error("VRANGE_2PT", "Could not insert sync");
       b.mark = new_mark_right_of(a.mark, ts);
       return b.mark || report_error("VRANGE_2PT", "Could not insert sync");
     case WalkStatus::shared:

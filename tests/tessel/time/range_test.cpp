@@ -1,3 +1,4 @@
+#include "tessel/core/heap.h"
 #include "tessel/core/marks.h"
 #include "tessel/machine/state.h"
 #include "time_fixture.h"
@@ -34,6 +35,18 @@ TEST_F(RangeTest, AtRangeInsideATokenIsAnEmptySpan) {
   EXPECT_EQ(text().read(Stream::Ms), "10 5 15");
   EXPECT_EQ(right_link(a.mark, Stream::Ms).mark(), b.mark);
   EXPECT_EQ(dur(at(1), at(3), Stream::Ms), 30);
+}
+
+TEST_F(RangeTest, AtRangeReportsAMarkItCouldNotMake) {
+  build("Ms: @1 10 @2 20 @3");
+  Timepoint a = at(1, 15);
+  Timepoint b;
+  heap_set_alloc_limit(0);
+  EXPECT_EQ(timeexpr::vrange_2t(a, b, Stream::Ms, RangeMode::at), 1);
+  heap_set_alloc_limit(-1);
+  ASSERT_FALSE(reports().empty());
+  EXPECT_EQ(reports().back(), "VRANGE_2PT: Could not insert sync");
+  EXPECT_EQ(text().read(Stream::Ms), "10 20");
 }
 
 TEST_F(RangeTest, AtRangesOnMarksAndInstants) {
