@@ -50,8 +50,11 @@ TEST_F(DurationTest, AMarkOutsideTheTimeStreamHasATimeOnlyInAZeroStretch) {
 }
 
 TEST_F(DurationTest, NearestMarksOfAStreamAlongTheTimeStream) {
-  build("Ms: @1 10 @2 20 @3 30 @4 | phone: @1 t @3");
+  build("Ms: @1 10 @2 20 @3 30 @4 | phone: @1 t @3 | word: @1 7 @5 8 @2");
   EXPECT_EQ(prev_sync_in(mark(2), Stream::phone, Stream::Ms), mark(1));
+  // From a mark that is not in the time stream, the steps begin at its neighbours there.
+  EXPECT_EQ(prev_sync_in(mark(5), Stream::phone, Stream::Ms), mark(1));
+  EXPECT_EQ(next_sync_in(mark(5), Stream::phone, Stream::Ms), mark(3));
   EXPECT_EQ(next_sync_in(mark(2), Stream::phone, Stream::Ms), mark(3));
   EXPECT_EQ(next_sync_in(mark(3), Stream::phone, Stream::Ms), mark(3));
   EXPECT_EQ(next_sync_in(mark(4), Stream::phone, Stream::Ms), tessel_state().right);
