@@ -67,12 +67,23 @@ class ACSampleBufferQueue {
   std::int32_t total_ = 0;
 };
 
+// A block that cannot be held whole is not held at all: the caller then writes it directly, and
+// a part of it left in the cache would be played twice.
 bool ACSampleBufferQueue::append(SampleRange range, const std::int32_t* samples, int count) {
+  ACSampleBuffer* old_tail = buffers_.empty() ? nullptr : buffers_.back().get();
+  const int old_used = old_tail != nullptr ? old_tail->used : 0;
+  const std::size_t old_buffers = buffers_.size();
+  const std::int32_t old_total = total_;
   while (count > 0) {
     ACSampleBuffer* tail = buffers_.empty() ? nullptr : buffers_.back().get();
     if (tail == nullptr || tail->used == tail->capacity ||
         (tail->used != 0 && !(tail->range == range))) {
-      if (!push_buffer(std::max(kBufferSize, count))) return false;
+      if (!push_buffer(std::max(kBufferSize, count))) {
+        buffers_.resize(old_buffers);
+        if (old_tail != nullptr) old_tail->used = old_used;
+        total_ = old_total;
+        return false;
+      }
       continue;
     }
     int n = std::min(tail->capacity - tail->used, count);

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/message_queue.h"
 #include "sound/device_handle.h"
+#include "sound/devices/failing_new.h"
 #include "sound/devices/scripted_output.h"
 #include "sound/registry.h"
 #include "sound/wave_device.h"
@@ -180,6 +182,22 @@ TEST_F(CachedDeviceTest, FailedWritesAreReported) {
   ASSERT_TRUE(synthesize(5000, 1000));
   out.write_results = {platform::WaveResult::error};
   EXPECT_EQ(device_finish(&dev), 0);  // the release failed
+}
+
+TEST_F(CachedDeviceTest, ABlockTheCacheCannotHoldIsPlayedOnceAfterTheCache) {
+  open();
+  ASSERT_EQ(device_announce(&dev, 22050, 0), 1);
+  ASSERT_TRUE(synthesize(1000, 1000, 1));
+  const std::vector<std::int32_t> block(2000, 2);
+  testing::fail_allocation(1);  // the cache's next buffer
+  ASSERT_EQ(device_write(&dev, k16, block.data(), 2000), 1);
+  ASSERT_TRUE(testing::allocation_failed());
+  ASSERT_EQ(device_close(&dev), 1);
+  std::vector<std::int16_t> played(out.played.size() / 2);
+  std::memcpy(played.data(), out.played.data(), played.size() * 2);
+  std::vector<std::int16_t> expected(1000, 1);
+  expected.insert(expected.end(), 2000, 2);
+  EXPECT_EQ(played, expected);
 }
 
 }  // namespace
