@@ -90,6 +90,8 @@ bool AlsaStream::start() {
     thread_ = std::thread([this] { run(); });
   } catch (const std::system_error&) {
     return false;
+  } catch (const std::bad_alloc&) {
+    return false;
   }
   return true;
 }
@@ -122,8 +124,12 @@ WaveResult AlsaStream::write(WaveHeader& header) {
   }
   {
     std::lock_guard lock(mutex_);
+    try {
+      queue_.push_back(&header);
+    } catch (const std::bad_alloc&) {
+      return WaveResult::no_memory;
+    }
     header.flags.store(kWaveHeaderPrepared | kWaveHeaderQueued, std::memory_order_release);
-    queue_.push_back(&header);
   }
   wake_.notify_one();
   return WaveResult::ok;
@@ -307,7 +313,11 @@ WaveResult AlsaOutput::open(int device, const WaveFormat& format,
     return result;
   }
   unsigned frame_bytes = format.bits_per_sample / 8U;
-  auto* opened = new (std::nothrow) AlsaStream(pcm, frame_bytes, can_pause);
+  AlsaStream* opened = nullptr;
+  try {
+    opened = new AlsaStream(pcm, frame_bytes, can_pause);  // its queue allocates as it is built
+  } catch (const std::bad_alloc&) {
+  }
   if (opened == nullptr) {
     snd_pcm_close(pcm);
     return WaveResult::no_memory;

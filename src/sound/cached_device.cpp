@@ -210,8 +210,12 @@ bool measure_write_cost(SoundDevice* dev, StatusInfo& s) {
 std::int16_t adcache_close(SoundDevice* dev);
 
 std::int16_t adcache_open(const SoundDeviceKind* kind, SoundDevice* dev) {
-  auto* s = new (std::nothrow) StatusInfo;
-  if (s == nullptr) return 0;
+  StatusInfo* s = nullptr;
+  try {
+    s = new StatusInfo;  // the cache's queue allocates as it is built
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
   s->real = *dev;
   s->real.name = "audio.dev";
   s->real.priv = nullptr;

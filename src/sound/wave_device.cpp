@@ -433,10 +433,15 @@ std::int16_t winaudio_open(const SoundDeviceKind* kind, SoundDevice* dev) {
   dev->rate = state->device->rate();
   dev->bits = state->device->bits();
   dev->priv = state;
-  if (dev->bits == 8) {
-    state->samples8.reserve(kFirstConversionCapacity);
-  } else {
-    state->samples16.reserve(kFirstConversionCapacity);
+  // A conversion buffer that cannot be had now is not an error: a write grows it, or queues the
+  // samples one at a time.
+  try {
+    if (dev->bits == 8) {
+      state->samples8.reserve(kFirstConversionCapacity);
+    } else {
+      state->samples16.reserve(kFirstConversionCapacity);
+    }
+  } catch (const std::bad_alloc&) {
   }
   return 1;
 }

@@ -200,5 +200,24 @@ TEST_F(CachedDeviceTest, ABlockTheCacheCannotHoldIsPlayedOnceAfterTheCache) {
   EXPECT_EQ(played, expected);
 }
 
+// Whichever allocation fails, opening fails or succeeds, and nothing is thrown at the caller.
+TEST_F(CachedDeviceTest, OpeningSurvivesEveryAllocationFailure) {
+  ::testing::internal::CaptureStderr();
+  for (int nth = 1;; ++nth) {
+    SCOPED_TRACE(nth);
+    reset_write_cost();
+    testing::fail_allocation(nth);
+    const int opened = device_open_write(&dev);
+    const bool failed = testing::allocation_failed();
+    if (opened == 1) {
+      const std::vector<std::int32_t> word(100, 5);
+      EXPECT_EQ(device_write(&dev, k16, word.data(), 100), 1);
+      EXPECT_EQ(device_close(&dev), 1);
+    }
+    if (!failed) break;  // the open made fewer allocations than nth
+  }
+  ::testing::internal::GetCapturedStderr();
+}
+
 }  // namespace
 }  // namespace korvan

@@ -1,6 +1,7 @@
 #include "sound/devices/scripted_output.h"
 
 #include <algorithm>
+#include <new>
 
 namespace korvan::scripted {
 
@@ -26,9 +27,14 @@ WaveResult ScriptedStream::write(WaveHeader& header) {
     owner_.write_results.erase(owner_.write_results.begin());
     if (r != WaveResult::ok) return r;
   }
+  try {  // as a driver would, out of memory is a result
+    queue_.push_back(&header);
+    owner_.headers.push_back(&header);
+  } catch (const std::bad_alloc&) {
+    if (!queue_.empty() && queue_.back() == &header) queue_.pop_back();
+    return WaveResult::no_memory;
+  }
   header.flags.store(platform::kWaveHeaderPrepared | platform::kWaveHeaderQueued);
-  queue_.push_back(&header);
-  owner_.headers.push_back(&header);
   owner_.bytes_written += header.bytes;
   if (owner_.play_on_write) play_all();
   return WaveResult::ok;
