@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <csignal>
 #include <limits>
 #include <vector>
 
+#include "sound/signal_guard.h"
 #include "sound_files_test_support.h"
 
 namespace korvan {
@@ -87,6 +89,26 @@ TEST_F(FloatFileTest, ProbingNeverChoosesTheFloatKind) {
   EXPECT_EQ(dev.priv, nullptr);
   EXPECT_STREQ(dev.kind->description, "Windows WAVE");
   EXPECT_EQ(dev.rate, 11025);
+}
+
+extern "C" void host_handler(int) {}
+
+// While the kind converts, a floating-point exception is recorded rather than fatal; afterwards
+// the host's own handler is back.
+TEST_F(FloatFileTest, TheFloatingPointGuardGivesTheHostItsHandlerBack) {
+  const auto before = std::signal(SIGFPE, host_handler);
+  {
+    const FloatGuard guard;
+    std::raise(SIGFPE);
+    EXPECT_TRUE(take_signal(GuardedSignal::floating_point));
+    EXPECT_FALSE(take_signal(GuardedSignal::floating_point));
+  }
+  EXPECT_EQ(std::signal(SIGFPE, host_handler), host_handler);
+  const char* name = path("t.dat");
+  ASSERT_EQ(write_file(name, 8000, 16, {1, 2}, {0, 32767}), 1);
+  SoundDevice dev;
+  EXPECT_EQ(read_file(&dev, name).size(), 2U);
+  EXPECT_EQ(std::signal(SIGFPE, before), host_handler);
 }
 
 }  // namespace
