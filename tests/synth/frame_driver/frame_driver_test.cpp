@@ -14,6 +14,7 @@
 
 #include "platform/clock.h"
 #include "platform/message_queue.h"
+#include "sound/registry.h"
 #include "synth/frame_driver/frame_fixture.h"
 #include "synth/klatt.h"
 #include "tessel/core/marks.h"
@@ -133,6 +134,63 @@ TEST_F(RunklattTest, AnnouncementOnlyRendersNothingAndNeedsATotal) {
   EXPECT_TRUE(audio_.played.empty());
   EXPECT_EQ(runklatt_playing(), 1);  // 500 ms are announced and still to come
   EXPECT_TRUE(reported().empty());
+}
+
+// A device kind that keeps what it is told; "probe.snk" is one.
+struct Probe {
+  std::vector<std::pair<std::int32_t, std::int32_t>> announced;  // samples to come, so far
+};
+Probe& probe() {
+  static Probe p;
+  return p;
+}
+
+const SoundDeviceKind* probe_kind() {
+  static const SoundDeviceKind kind = {
+      "Probe",
+      "snk",
+      "probe",
+      0,
+      8000,
+      16,
+      [](const SoundDeviceKind*, SoundDevice*) -> std::int16_t { return 1; },
+      [](SoundDevice*) -> std::int16_t { return 1; },
+      [](SoundDevice*, SampleRange* out) -> std::int16_t {
+        *out = {0, 32767};
+        return 16;
+      },
+      [](SoundDevice*, SampleRange, const std::int32_t*, std::int16_t) -> std::int16_t {
+        return 1;
+      },
+      [](SoundDevice*, SampleRange, std::int32_t*, std::int16_t) -> std::int16_t { return 0; },
+      [](SoundDevice*) -> std::int16_t { return 1; },
+      [](SoundDevice*, std::int32_t) -> std::int32_t { return -1; },
+      [](SoundDevice*, std::int32_t to_come, std::int32_t so_far) -> std::int16_t {
+        probe().announced.emplace_back(to_come, so_far);
+        return 1;
+      },
+      [](SoundDevice*) -> std::int32_t { return -1; },
+      [](SoundDevice*, std::int16_t) -> std::int16_t { return 1; },
+      [](SoundDevice*) -> std::int16_t { return 1; },
+      [](SoundDevice*) -> std::int32_t { return 0; }};
+  return &kind;
+}
+
+TEST_F(RunklattTest, AnnouncementsCountSamplesOfWhatRemains) {
+  lay(test::kVowel);  // 200 ms
+  register_sound_kinds();
+  if (sound_kind_find("probe") == nullptr) {
+    ASSERT_EQ(sound_kind_register(probe_kind()), 1);
+  }
+  probe().announced.clear();
+  ASSERT_EQ(render("probe.snk", {.total_ms = 500, .elapsed_ms = 100}), 1);
+  ASSERT_EQ(render("probe.snk", {.total_ms = 100}), 1);  // less than the span: the span counts
+  RenderSettings own_rate{.total_ms = 500, .elapsed_ms = 100};
+  ASSERT_EQ(
+      run_klatt("probe.snk", tessel_->mark(1), tessel_->mark(2), own_rate, default_klatt_frame()),
+      1);
+  using Announced = std::vector<std::pair<std::int32_t, std::int32_t>>;
+  EXPECT_EQ(probe().announced, (Announced{{5512, 1102}, {2205, 0}, {4000, 800}}));
 }
 
 TEST_F(RunklattTest, StreamingKeepsTheDeviceOpenUntilTheAnnouncedSpeechIsDone) {

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "support/tessel_text.h"
 #include "synth/frame_driver/frame_fixture.h"
 #include "synth/frame_params.h"
 #include "tessel/core/marks.h"
@@ -17,7 +16,6 @@
 namespace korvan {
 namespace {
 
-using korvan::testing::TesselText;
 using test::reported;
 
 class ParamWalkerTest : public test::FrameDriverTest {
@@ -29,6 +27,7 @@ class ParamWalkerTest : public test::FrameDriverTest {
     ParamWalker w;
     EXPECT_EQ(param_walker_init(w, Stream::Ms, tessel_->mark(from), 1000), 1);
     std::vector<int> values;
+    values.reserve(at.size());
     for (int t : at) values.push_back(param_value_at(w, Stream::F1, t, failed));
     return values;
   }
