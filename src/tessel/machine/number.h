@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -10,6 +11,9 @@
 namespace korvan {
 
 struct SyncMark;
+
+// The bytes of a stored sync-mark reference: the platform's pointer size.
+inline constexpr std::size_t kMarkRefBytes = sizeof(void*);
 
 inline std::uint8_t read_u8(const void* p) { return *static_cast<const std::uint8_t*>(p); }
 inline std::int16_t read_i16(const void* p) {
@@ -24,7 +28,7 @@ inline double read_f64(const void* p) {
 }
 inline SyncMark* read_mark(const void* p) {
   SyncMark* v;
-  std::memcpy(&v, p, sizeof v);
+  std::memcpy(&v, p, kMarkRefBytes);
   return v;
 }
 inline void write_i16(void* p, std::int16_t v) { std::memcpy(p, &v, sizeof v); }

@@ -52,7 +52,7 @@ int value_size(std::int16_t type) {
     case type_code(ValueType::real):
       return 8;
     case type_code(ValueType::mark):
-      return sizeof(SyncMark*);
+      return kMarkRefBytes;
     default:
       return type >= 0 && type < kStreamCount ? record_size(stream_at(type)) : 0;
   }
@@ -153,7 +153,7 @@ void assign_value(const TypedRef& dst, const TypedRef& src) {
   if (dst.value == nullptr || src.value == nullptr) return;
   switch (dst.type) {
     case type_code(ValueType::mark):
-      std::memcpy(dst.value, src.value, sizeof(SyncMark*));
+      std::memcpy(dst.value, src.value, kMarkRefBytes);
       return;
     case type_code(ValueType::real):
       if (src.type == type_code(ValueType::real)) {

@@ -72,11 +72,12 @@ TEST_F(TypedInputTest, SpacesSeparateWordsOfOtherStreams) {
   EXPECT_EQ(words(Stream::word), (std::vector<std::string>{"12", "34", "\\n"}));
 }
 
-TEST_F(TypedInputTest, QuotesEscapesAndTheLoneBarOfInp) {
+TEST_F(TypedInputTest, QuotesAndEscapes) {
   input("'a b' \\x41 \\101 \\q\n");
   EXPECT_EQ(words(Stream::word), (std::vector<std::string>{"a b", "A", "A", "q", "\\n"}));
-  lfile_reset();
-  SetUp();
+}
+
+TEST_F(TypedInputTest, LoneBarBeforeTheLineEndIsTheBarOfInp) {
   input("|\n");
   Word w;
   EXPECT_EQ(read_word(Stream::inp, in_, w), '|');

@@ -67,7 +67,11 @@ TEST_F(ValuesTest, SixthValueIsReportedAndNotWritten) {
   EXPECT_EQ(push_int(99), 1);
   EXPECT_TRUE(reported("Value stack overflow"));
   EXPECT_EQ(machine_state().value_top, 4);
-  EXPECT_EQ(std::memcmp(&before, &machine_state().values, sizeof before), 0);
+  for (int i = 0; i < kValueStackDepth; ++i) {
+    EXPECT_EQ(std::memcmp(before[i].bytes, machine_state().values[i].bytes, 8), 0);
+    EXPECT_EQ(before[i].type, machine_state().values[i].type);
+  }
+  EXPECT_EQ(machine_state().ptrs.count, 0);  // the next member is untouched
   TypedRef top;
   EXPECT_EQ(value_pop(&top), 0);
   EXPECT_EQ(*static_cast<std::int16_t*>(top.value), 4);
