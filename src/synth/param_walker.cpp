@@ -1,10 +1,10 @@
 // A cursor moves in two steps. Its first use finds the left point: the span's left mark when the
-// stream defines it, else the nearest mark to its left there, walked further left until a mark
-// with a time is reached. Then, and each time the asked time passes the segment's end, the next
-// right point is found: when the run of marks after the left point holds a timed mark, the
-// segment is a ramp to the last of them; otherwise it is a plateau, extended over following
-// tokens of the same value and over runs of no duration, up to the timed mark where the value
-// changes.
+// stream defines it (or the start of the run of marks it lies in), else the nearest mark to its
+// left there, walked further left until a mark with a time is reached. Then, and each time the
+// asked time passes the segment's end, the next right point is found: when the run of marks after
+// the left point holds a timed mark, the segment is a ramp to the last of them; otherwise it is a
+// plateau, extended over following tokens of the same value and over runs of no duration, up to the
+// timed mark where the value changes.
 #include "synth/param_walker.h"
 
 #include <cstring>
@@ -115,17 +115,23 @@ bool find_right_point(ParamCursor& c, Stream s, Stream ts) {
   return false;
 }
 
+// A span that starts inside a run of marks after a token starts inside the ramp from that token:
+// the walk begins at the run's first mark.
+SyncMark* run_start(SyncMark* m, Stream s) {
+  SyncMark* first = gap_start(m, s);
+  return left_link(first, s).is_token() ? first : m;
+}
+
 bool first_segment(const ParamWalker& w, ParamCursor& c, Stream s) {
   const Stream ts = w.time_stream;
-  SyncMark* l = w.span_left;
-  if (!is_defined(l, s)) {
-    l = sync_neighbour(Side::left, true, l, s).mark();
-    if (l == nullptr) l = left_end();
-    while (!is_defined(l, ts)) {
-      SyncMark* p = prev_sync(l, s);
-      if (p == nullptr) break;
-      l = p;
-    }
+  SyncMark* l = is_defined(w.span_left, s)
+                    ? run_start(w.span_left, s)
+                    : sync_neighbour(Side::left, true, w.span_left, s).mark();
+  if (l == nullptr) l = left_end();
+  while (!is_defined(l, ts)) {
+    SyncMark* p = prev_sync(l, s);
+    if (p == nullptr) break;
+    l = p;
   }
   c.left = l;
   c.start = l == w.span_left ? 0 : -range_duration_ms(l, w.span_left, ts);
