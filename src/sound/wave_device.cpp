@@ -47,9 +47,7 @@ platform::WaveOutput& wave_output() {
   return output != nullptr ? *output : platform::alsa_wave_output();
 }
 
-// Raised while opening only, and caught there.
-struct XBadDevice {};
-struct XNoLegalFormat {};
+// Memory could not be had; raised while opening only, and caught there.
 struct XNoMemory {
   const char* doing;
 };
@@ -262,6 +260,11 @@ platform::WaveFormat pcm_format(PcmFormat f) {
 
 class WinAudioDevice {
  public:
+  // Raised while opening only, and caught there: the capabilities cannot be read or the device
+  // cannot be opened; no format of the fallback order is taken.
+  struct XBadDevice {};
+  struct XNoLegalFormat {};
+
   // Throws XBadDevice, XNoLegalFormat or XNoMemory.
   WinAudioDevice(int device, std::int32_t rate, std::int16_t bits);
   ~WinAudioDevice();
@@ -406,8 +409,8 @@ std::unique_ptr<WinAudioDevice> open_any(std::int32_t rate, std::int16_t bits, i
   for (int id = platform::kWaveMapper; id < count; ++id) {
     try {
       return std::make_unique<WinAudioDevice>(id, rate, bits);
-    } catch (const XBadDevice&) {
-    } catch (const XNoLegalFormat&) {
+    } catch (const WinAudioDevice::XBadDevice&) {
+    } catch (const WinAudioDevice::XNoLegalFormat&) {
     } catch (const XNoMemory&) {
     } catch (const std::bad_alloc&) {
     }
