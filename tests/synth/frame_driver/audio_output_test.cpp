@@ -1,5 +1,5 @@
-// A vowel through RUNKLATT to the real audio device, captured by ALSA's file plugin, against the
-// same vowel written to a WAVE file.
+// A vowel through RUNKLATT (file number 0) to the real audio device, captured by ALSA's file
+// plugin, against the same vowel written to a WAVE file (file number 1).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,13 +27,14 @@ class AudioOutputTest : public test::FrameDriverTest {
         << "pcm.!default { type file; slave.pcm { type null }; file \"" << dir_
         << "/heard.raw\"; format raw }\n";
     setenv("ALSA_CONFIG_PATH", (dir_ + "/asound.conf").c_str(), 1);
+    args_.sr.value = 11025;
     write_reference(test::kVowel);
     ASSERT_EQ(written_.size(), 2200U);
   }
   // Lays the tracks and writes them to a WAVE file, whose samples the device must play.
   void write_reference(std::string_view tracks) {
     lay(tracks);
-    ASSERT_EQ(render("tessel1.wav"), 1);
+    ASSERT_EQ(builtin(1), 0);
     written_ = wave_samples("tessel1.wav");
   }
   // Lets the device play for ms, as the host's loop would.
@@ -64,13 +65,13 @@ class AudioOutputTest : public test::FrameDriverTest {
 };
 
 TEST_F(AudioOutputTest, TheDevicePlaysTheSamplesOfTheWaveFile) {
-  ASSERT_EQ(render(""), 1);
+  ASSERT_EQ(builtin(0), 0);
   EXPECT_EQ(heard(), written_);
 }
 
 TEST_F(AudioOutputTest, PausedSpeechWaitsAndPlaysOnResume) {
   ASSERT_EQ(runklatt_pause(1), 1);
-  ASSERT_EQ(render(""), 1);
+  ASSERT_EQ(builtin(0), 0);
   idle(200);
   EXPECT_EQ(runklatt_playing(), 1);  // held by the pause, so the device stays open
   EXPECT_EQ(read_text(dir_ + "/heard.raw"), "");
@@ -92,7 +93,7 @@ TEST_F(AudioOutputTest, StopDropsWhatIsStillToCome) {
   write_reference("Ms: @1 1000 @2 | F0: 1200 | AV: 60 | F1: 700 | F2: 1200 | F3: 2500");
   int drains = 150;  // in the 150th frame of 200
   platform::post_message(stop_at_drain, &drains);
-  ASSERT_EQ(render(""), 1);
+  ASSERT_EQ(builtin(0), 0);
   const std::vector<std::int16_t> samples = heard();
   EXPECT_GT(samples.size(), 0U);
   EXPECT_LT(samples.size(), 149U * 55);
