@@ -10,12 +10,13 @@ namespace {
 
 using DeviceHandleTest = testing::SoundFileTest;
 
-// An audio kind that records what reaches it, and whose finish can be made to fail.
+// An audio kind that records what reaches it, and whose writes and finish can be made to fail.
 struct FakeAudio {
   std::vector<std::int32_t> samples;
   std::int32_t announced = -1;
   std::int32_t rate = 0;
   bool finish_fails = false;
+  bool write_fails = false;
   int finishes = 0;
   int closes = 0;
 };
@@ -30,6 +31,7 @@ std::int16_t fake_close(SoundDevice*) { return ++fake.closes, 1; }
 std::int16_t fake_range(SoundDevice*, SampleRange* out) { return *out = {0, 127}, 8; }
 std::int16_t fake_write(SoundDevice*, SampleRange from, const std::int32_t* s, std::int16_t n) {
   EXPECT_EQ(from, (SampleRange{0, 127}));
+  if (fake.write_fails) return 0;
   fake.samples.insert(fake.samples.end(), s, s + n);
   return 1;
 }
@@ -88,6 +90,9 @@ TEST_F(FakeAudioTest, PlaysASoundFileOnTheAudioDevice) {
   EXPECT_EQ(fake.samples[0], -30000 / 258);
   EXPECT_EQ(fake.closes, 1);
   EXPECT_EQ(playSoundFile(path("missing.wav")), 0);
+  fake.write_fails = true;
+  EXPECT_EQ(playSoundFile(name), 0);  // a sound not played is not reported as played
+  EXPECT_EQ(fake.closes, 2);
 }
 
 TEST_F(FakeAudioTest, PlayingNeedsAnAudioKind) {
