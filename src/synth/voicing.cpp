@@ -158,8 +158,9 @@ void VoicingSource::generate(std::int32_t* buf, int n, GlottalPhaseList& phases)
         break;
       }
       case State::closed_phase: {
-        const int k = std::max(1, trunc32(t0_ - n_) + 1);
-        const int m = std::min(r, k);
+        // Counted in 64 bits: a vanishing f0 makes the period longer than 32-bit sample counts.
+        const std::int64_t k = std::max<std::int64_t>(1, std::int64_t{trunc32(t0_ - n_)} + 1);
+        const int m = static_cast<int>(std::min<std::int64_t>(r, k));
         std::fill(buf + i, buf + i + m, 0);
         phases.record(false, m);
         i += m;

@@ -122,6 +122,27 @@ TEST(Voicing, AFrameKeepsAtMostTenPhases) {
   EXPECT_EQ(run.max_phases, GlottalPhaseList::kCapacity);
 }
 
+// A vanishing f0 gives a period of more samples than 32 bits count: the closed phase then fills
+// every frame instead of ending after one sample.
+TEST(Voicing, PeriodBeyondThirtyTwoBitsStaysClosed) {
+  VoicingSource source;
+  TiltArrayFunction<float> table;
+  source.open(11025, 0, &table);
+  KlattFrame fr = steady_voice();
+  fr[Param::f0] = 1e-5f;
+  fr[Param::oq] = 0;
+  std::vector<std::int32_t> buf(55, 1);
+  for (int frame = 0; frame < 3; ++frame) {
+    GlottalPhaseList phases;
+    ASSERT_TRUE(source.frame_setup(fr));
+    source.generate(buf.data(), 55, phases);
+    ASSERT_EQ(phases.count, 1) << frame;
+    EXPECT_EQ(phases.entries[0].open, 0);
+    EXPECT_EQ(phases.entries[0].count, 55);
+    EXPECT_TRUE(std::all_of(buf.begin(), buf.end(), [](std::int32_t s) { return s == 0; }));
+  }
+}
+
 TEST(Voicing, StoppedVoicingFinishesItsPeriodThenFallsSilent) {
   VoicingSource source;
   TiltArrayFunction<float> table;
