@@ -24,10 +24,11 @@ void klatt_apply_volume(KlattState& s, int n) {
   const std::int32_t* in = s.main.data();
   std::int32_t* out = s.out.data();
   const std::int32_t v = s.volume;
-  if (v == 1) {
-    std::copy(in, in + n, out);
-  } else if (s.volume_percent) {
+  // In percent mode 1 and 2 are percentages too, not factors.
+  if (s.volume_percent) {
     for (int i = 0; i < n; ++i) out[i] = wrap_mul(v, in[i]) / 100;
+  } else if (v == 1) {
+    std::copy(in, in + n, out);
   } else {
     for (int i = 0; i < n; ++i) out[i] = wrap_mul(v, in[i]);
   }

@@ -9,8 +9,9 @@ namespace korvan {
 int klatt_fail(const KlattState& s, const char* message);
 
 // Reads the volume from synthvol.txt in the current directory: a number with a fractional part
-// is a percentage (0.5 is 50 %), a whole number a factor clamped to -16..16; 0, a missing file or
-// one that does not start with a number leave samples unchanged.
+// is a percentage (0.5 is 50 %, 0.01 is 1 %; less than 1 % counts as 1 %), a whole number a factor
+// clamped to -16..16; 0, a missing file or one that does not start with a number leave samples
+// unchanged.
 void klatt_read_volume(KlattState& s);
 // Scales main[0, n) into out[0, n) and tracks the peak.
 void klatt_apply_volume(KlattState& s, int n);
