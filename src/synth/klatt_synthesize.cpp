@@ -12,8 +12,10 @@
 namespace korvan {
 namespace {
 
+// The buffers grow in order, the parallel buffer last: when an allocation fails part way, the
+// next frame of that length still sees that they are short.
 bool grow_buffers(KlattState& s, int n) {
-  if (static_cast<int>(s.out.size()) >= n) return true;
+  if (static_cast<int>(s.branch.size()) >= n) return true;
   try {
     for (auto* b : {&s.out, &s.main, &s.noise, &s.branch}) b->resize(static_cast<std::size_t>(n));
   } catch (const std::bad_alloc&) {
