@@ -156,5 +156,29 @@ TEST_F(FrameTest, GetParmConvertsBetweenIntFloatAndTokenFields) {
   EXPECT_TRUE(reported("ERROR: Internal error getting parm"));
 }
 
+TEST_F(FrameTest, RuleStateResetPutsTheEndVariablesOnTheNewTesselAndEmptiesGlobals) {
+  GlobalPointer start, end, other;
+  set_tessel_end_vars(start, end);
+  GlobalToken word(Stream::word);
+  GlobalInt n;
+  word.selector = 2;
+  word.data[0] = 9;
+  n.value = 5;
+  other.mark = left();
+  const Stream phone[] = {Stream::phone};
+  set_boundary_streams(phone);
+  ASSERT_EQ(reset_rule_state(), 1);
+  EXPECT_EQ(start.mark, tessel_state().left);
+  EXPECT_EQ(end.mark, tessel_state().right);
+  EXPECT_EQ(word.selector, -1);
+  EXPECT_EQ(word.data[0], 0);
+  EXPECT_EQ(n.value, 5);
+  EXPECT_EQ(machine_state().boundary_count, 0);
+  reset_global_vars();
+  EXPECT_EQ(n.value, 0);
+  EXPECT_EQ(other.mark, nullptr);
+  EXPECT_EQ(start.mark, nullptr);
+}
+
 }  // namespace
 }  // namespace korvan::testing
