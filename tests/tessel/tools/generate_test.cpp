@@ -192,5 +192,21 @@ TEST_F(GenerateTest, TheRuleOperationUsesTheCurrentSettings) {
   EXPECT_EQ(use_generation_defaults(), kGenerationFailed);
 }
 
+TEST_F(GenerateTest, TheRangeValueBuiltInReadsTheTrackAtLeft) {
+  build("Ms: @1 10 @2 10 @3 | F1: @1 100 @2 @3 200");
+  IntVar v;
+  FloatVar x;
+  machine_state().left = at(1, 15);
+  EXPECT_EQ(range_value(&v, Stream::F1, 0), 0);
+  EXPECT_EQ(v.value, 150);
+  machine_state().left = at(1, 15);
+  EXPECT_EQ(range_value(&x, Stream::F1, 0), 0);
+  EXPECT_EQ(x.value, 150.0);
+  machine_state().left = at(1, 15);
+  EXPECT_EQ(range_value(&v, Stream::F2, 0), 1);  // outside every procedure: no one to unwind
+  EXPECT_EQ(get_abort(), 1);
+  EXPECT_EQ(reports().back(), "VAL: Can't take the value of this range");
+}
+
 }  // namespace
 }  // namespace korvan::testing
