@@ -7,6 +7,8 @@
 // is crossed only when allowed. Every successful step clears fresh and the entered flags.
 #include "tessel/machine/cursor.h"
 
+#include <algorithm>
+
 #include "tessel/core/marks.h"
 #include "tessel/machine/state.h"
 
@@ -50,7 +52,8 @@ int cursor_step(bool cross_token, bool guarded) {
     return 0;
   }
   c.fresh = 0;
-  maps.entered.fill(0);
+  // Only the flags of the boundary streams are ever read.
+  std::fill_n(maps.entered.begin(), m.boundary_count, std::uint8_t{0});
   return 1;
 }
 

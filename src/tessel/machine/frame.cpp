@@ -92,7 +92,7 @@ int vds_leave(int /*code*/) {
   const int underflow = leave_quietly();
   MachineState& m = machine_state();
   if (stack_is_empty() != 0) return m.abort != 0 ? 1 : 0;
-  if (m.abort != 0) rule_abort();
+  if (m.abort != 0) return rule_abort();
   return underflow;
 }
 
