@@ -32,7 +32,7 @@ namespace korvan {
 
 struct RunklattState {
   std::unique_ptr<SoundDevice> device;  // the open output device, or none
-  std::array<char, 24> device_name{};   // what device->name points to
+  std::array<char, 256> device_name{};  // what device->name points to
   int close_timer_slot = -1;            // kNoTimerSlot when none is held
   bool output_pending = false;    // from the start of a render until the announced speech is done
   bool synth_open = false;        // the synthesizer is open with the current configuration

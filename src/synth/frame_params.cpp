@@ -8,13 +8,13 @@ namespace {
 
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+}  // namespace
+
 bool same_name(const char* a, const char* b) {
   for (; *a != '\0' && ascii_lower(*a) == ascii_lower(*b); ++a, ++b) {
   }
   return ascii_lower(*a) == ascii_lower(*b);
 }
-
-}  // namespace
 
 const std::array<const char*, kParamNameCount> kParamNames = {
     "ui",  "f0",  "av",  "oq",  "tl",  "fl",  "di",  "ah",  "af",  "f1",  "b1",  "df1", "db1",

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "sound/device_handle.h"
 #include "sound/registry.h"
+#include "synth/frame_params.h"
 #include "synth/klatt.h"
 #include "tessel/io/error.h"
 #include "tessel/io/timer_table.h"
@@ -27,24 +28,20 @@ const char* shown_name(const char* name) {
   return name == nullptr || name[0] == '\0' ? "audio device" : name;
 }
 
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool same_text(const char* a, const char* b) {
-  for (; *a != '\0' && ascii_lower(*a) == ascii_lower(*b); ++a, ++b) {
-  }
-  return ascii_lower(*a) == ascii_lower(*b);
+// The device itself, or null when it cannot be opened.
+std::unique_ptr<SoundDevice> open_device(const char* name, std::int32_t rate, std::int16_t bits) {
+  std::unique_ptr<SoundDevice> dev(new (std::nothrow) SoundDevice{});
+  if (dev == nullptr) return nullptr;
+  device_init(dev.get());
+  device_set_name(dev.get(), name);
+  device_rate(dev.get(), rate);
+  device_bits(dev.get(), bits);
+  if (device_open_write(dev.get()) == 0) return nullptr;
+  return dev;
 }
 
 SoundDevice* link_open(const char* name, std::int32_t rate, std::int16_t bits) {
-  auto* dev = new (std::nothrow) SoundDevice{};
-  if (dev == nullptr) return nullptr;
-  device_init(dev);
-  device_set_name(dev, name);
-  device_rate(dev, rate);
-  device_bits(dev, bits);
-  if (device_open_write(dev) != 0) return dev;
-  delete dev;
-  return nullptr;
+  return open_device(name, rate, bits).release();
 }
 
 void link_close(SoundDevice* dev) {
@@ -95,23 +92,17 @@ KlattSoundLink klatt_sound_link() {
 }
 
 bool output_name_differs(const RunklattState& s, const char* output) {
-  return !s.device || !same_text(device_or_audio(s.device->name), device_or_audio(output));
+  return !s.device || !same_name(device_or_audio(s.device->name), device_or_audio(output));
 }
 
 int open_output_device(RunklattState& s, const char* output, std::int32_t rate) {
   const char* name = device_or_audio(output);
-  if (std::strlen(name) < s.device_name.size()) {
-    std::memcpy(s.device_name.data(), name, std::strlen(name) + 1);
-    std::unique_ptr<SoundDevice> dev(new (std::nothrow) SoundDevice{});
-    if (dev == nullptr)
-      return report_error("RUNKLATT", "Can't open %s for output", shown_name(output));
-    device_init(dev.get());
-    device_set_name(dev.get(), s.device_name.data());
-    device_rate(dev.get(), rate);
-    device_bits(dev.get(), 16);
-    if (device_open_write(dev.get()) != 0) {
-      if (s.paused != 0) device_pause(dev.get(), 1);
-      s.device = std::move(dev);
+  const std::size_t length = std::strlen(name);
+  if (length < s.device_name.size()) {
+    std::memcpy(s.device_name.data(), name, length + 1);
+    s.device = open_device(s.device_name.data(), rate, 16);
+    if (s.device != nullptr) {
+      if (s.paused != 0) device_pause(s.device.get(), 1);
       return 1;
     }
   }
@@ -149,7 +140,7 @@ int close_after_synthesis(RunklattState& s) {
     if (!plays || !close_later(s)) ok = release_output_device(s) && ok;
     if (!ok) {
       report_error("RUNKLATT", "Can't finish writing %s",
-                   same_text(name, kAudioDevice) ? shown_name("") : name);
+                   same_name(name, kAudioDevice) ? shown_name("") : name);
     }
   }
   s.last_playing = platform::clock_ms();
