@@ -205,6 +205,17 @@ TEST_F(RunklattTest, StreamingKeepsTheDeviceOpenUntilTheAnnouncedSpeechIsDone) {
   EXPECT_EQ(runklatt_playing(), 0);
 }
 
+TEST_F(RunklattTest, ANewConfigurationReachesTheSynthesizerOnTheKeptDevice) {
+  lay(test::kVowel);
+  ASSERT_EQ(render("", {.total_ms = 600, .nf = 5, .gv = -5}), 1);
+  EXPECT_EQ(klatt_state().config.nf, 5);
+  ASSERT_EQ(render("", {.total_ms = 400, .nf = 4, .gv = -5}), 1);
+  EXPECT_EQ(klatt_state().config.nf, 4);
+  EXPECT_EQ(klatt_state().config.gv, -5);
+  EXPECT_EQ(klatt_state().config.device, runklatt_state().device.get());
+  EXPECT_EQ(audio_.attempts.size(), 1U);
+}
+
 TEST_F(RunklattTest, SpansLongerThan32767MsAreRenderedWhole) {
   lay("Ms: @1 20000 @3 13000 @2 | AV: 0");
   ASSERT_EQ(builtin(1), 0);
