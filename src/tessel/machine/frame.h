@@ -57,9 +57,9 @@ struct RuleFrame {
 int vds_enter(RuleFrame* frame, StreamMaps* maps);
 
 // Leaves the innermost procedure: closes its pointer-stack frame, cuts the tessel stack to its
-// frame entry and restores the caller's state. Outermost: returns the abort flag. Otherwise
-// throws RuleAbort when the flag is set, else returns 0 (1 when the pointer stack underflowed).
-// The argument is not used.
+// frame entry and restores the caller's state. Outermost: returns the abort flag. Otherwise,
+// while the flag is set, unwinds into the caller through rule_abort (1 when no procedure is left
+// to catch it); else returns 0, or 1 when the pointer stack underflowed. The argument is unused.
 int vds_leave(int code = 0);
 
 // Copies the caller's variable param into local as type (-5 pointer, registered on the pointer

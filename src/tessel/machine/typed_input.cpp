@@ -92,7 +92,12 @@ int read_word(Stream s, int lfile, Word& word) {
   for (;;) {
     int c = lfile_getc(lfile);
     if (c == '\\') {
-      store(word, read_escape(lfile));
+      c = read_escape(lfile);
+      if (c == kEnd) {  // a backslash that ends the input escapes nothing
+        clear(word);
+        return 0;
+      }
+      store(word, c);
       if (single && !quoted) return last_char(word, 0);
       continue;
     }
