@@ -1,0 +1,199 @@
+// Loading the dictionary file and looking ranges of the tessel up in its word sets and
+// translation dictionaries.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "dict/dict_lookup.h"
+#include "dict/plain_entries.h"
+#include "dict_fixture.h"
+#include "support/tessel_text.h"
+#include "tessel/machine/abort.h"
+#include "tessel/machine/left_right.h"
+#include "tessel/machine/state.h"
+#include "tessel/notation/word_sets.h"
+
+namespace korvan {
+namespace {
+
+using testing::TesselText;
+using testing::TestDictionaryFile;
+
+// "inp: @1 c h e f @2" for "chef".
+std::string letters(const std::string& word) {
+  std::string line = "inp: @1";
+  for (char c : word) line += c == ' ' ? std::string(" ' '") : std::string(" ") + c;
+  return line + " @2";
+}
+
+class DictLookupTest : public testing::DictTest {
+ protected:
+  void load(const std::map<WordSet, std::string>& sets, const std::map<Dict, std::string>& dicts) {
+    file_ = std::make_unique<TestDictionaryFile>(folder() / "test.lxd", sets, dicts);
+    ASSERT_EQ(dict_load_all_from(file_->layout()), 1);
+  }
+  void range(SyncMark* a, SyncMark* b) {
+    left_.mark = a;
+    right_.mark = b;
+    set_left_right(&left_, &right_);
+  }
+  bool member(WordSet set, const std::string& word) {
+    TesselText t(letters(word));
+    range(t.mark(1), t.mark(2));
+    return in_word_set(Stream::inp, set) == 0;
+  }
+
+  std::unique_ptr<TestDictionaryFile> file_;
+  PointerVar left_;
+  PointerVar right_;
+};
+
+TEST_F(DictLookupTest, AWordSetHoldsExactlyItsKeys) {
+  load({{WordSet::ch_as_sh, "chef\nchic\nmachine\na\nab\nA\n"}}, {});
+  for (const char* word : {"chef", "chic", "machine", "a", "ab", "A"}) {
+    EXPECT_TRUE(member(WordSet::ch_as_sh, word)) << word;
+  }
+  // A prefix, an extension, another case, a key past the last, one before the first, none.
+  for (const char* word : {"che", "chefs", "Chef", "zzz", "b", "", "aa"}) {
+    EXPECT_FALSE(member(WordSet::ch_as_sh, word)) << word;
+  }
+  EXPECT_FALSE(member(WordSet::ch_as_k, "chef"));
+  EXPECT_TRUE(testing::dict_reports().empty());
+}
+
+TEST_F(DictLookupTest, LoadingInstallsTheRulesWordSetTest) {
+  load({{WordSet::ch_as_k, "chorus\n"}}, {});
+  TesselText t(letters("chorus"));
+  EXPECT_TRUE(in_word_set(WordSet::ch_as_k, Stream::inp, t.mark(1), t.mark(2)));
+  EXPECT_FALSE(in_word_set(WordSet::ch_as_sh, Stream::inp, t.mark(1), t.mark(2)));
+  dict_file_reset();
+  EXPECT_FALSE(in_word_set(WordSet::ch_as_k, Stream::inp, t.mark(1), t.mark(2)));
+}
+
+TEST_F(DictLookupTest, AHitGivesItsLabelAndBindsTheSplitVariables) {
+  load({}, {{Dict::except_stress, "@pattern = 7\nagain\t@pattern\t1 3\nother\t@pattern\t0 -\n"}});
+  // The empty step after the a is passed without counting.
+  TesselText t("inp: @1 a @2 @3 g a @4 i n @5");
+  ASSERT_TRUE(t.ok()) << t.error();
+  range(t.mark(1), t.mark(5));
+  PointerVar one;
+  PointerVar three;
+  ASSERT_EQ(dict_lookup(Dict::except_stress, &one, &three), 0);
+  EXPECT_EQ(found_label(), 7);
+  EXPECT_EQ(one.mark, t.mark(2));
+  EXPECT_EQ(three.mark, t.mark(4));
+  EXPECT_EQ(goto_entry_label(), 2);
+  EXPECT_EQ(machine_state().pending, 7);
+
+  TesselText other(letters("other"));
+  range(other.mark(1), other.mark(2));
+  PointerVar zero;
+  PointerVar untouched;
+  untouched.mark = other.mark(2);
+  ASSERT_EQ(dict_lookup(Dict::except_stress, &zero, &untouched), 0);
+  EXPECT_EQ(zero.mark, other.mark(1));
+  EXPECT_EQ(untouched.mark, other.mark(2));
+}
+
+TEST_F(DictLookupTest, AMissKeepsTheLastLabel) {
+  load({}, {{Dict::words, "a\t/x/\nagain\t/x g E n/\n"}});
+  TesselText t(letters("again"));
+  range(t.mark(1), t.mark(2));
+  ASSERT_EQ(dict_lookup(Dict::words), 0);
+  const std::int16_t label = found_label();
+  for (const char* word : {"agai", "agains", "Again", "", "zebra"}) {
+    TesselText miss(letters(word));
+    range(miss.mark(1), miss.mark(2));
+    EXPECT_EQ(dict_lookup(Dict::words), 1) << word;
+  }
+  EXPECT_EQ(found_label(), label);
+  TesselText other(letters("a"));
+  range(other.mark(1), other.mark(2));
+  ASSERT_EQ(dict_lookup(Dict::words), 0);
+  EXPECT_NE(found_label(), label);
+}
+
+TEST_F(DictLookupTest, AKeyIsTheFirst254StepsOfTheRange) {
+  const std::string key(254, 'a');
+  load({{WordSet::light_roots, key + "\n"}}, {});
+  EXPECT_TRUE(member(WordSet::light_roots, key + "aa"));
+  // An empty step uses up one of the 254.
+  std::string line = "inp: @1 @2";
+  for (char c : key) line += std::string(" ") + c;
+  TesselText t(line + " @3");
+  ASSERT_TRUE(t.ok()) << t.error();
+  range(t.mark(1), t.mark(3));
+  EXPECT_EQ(in_word_set(Stream::inp, WordSet::light_roots), 1);
+}
+
+TEST_F(DictLookupTest, AMarkOutsideTheKeyStreamIsReportedAndMisses) {
+  load({{WordSet::ch_as_k, "a\n"}}, {{Dict::words, "a\t/x/\n"}});
+  TesselText t("inp: @1 a @2 | morph: @1 root @3");
+  ASSERT_TRUE(t.ok()) << t.error();
+  range(t.mark(1), t.mark(3));
+  EXPECT_EQ(dict_lookup(Dict::words), 1);
+  EXPECT_EQ(in_word_set(Stream::inp, WordSet::ch_as_k), 1);
+  EXPECT_TRUE(reported("DICT: A 'find' statement pointer is not defined in the find stream"));
+  EXPECT_EQ(get_abort(), 1);
+}
+
+TEST_F(DictLookupTest, LoadsAFileOfExactlyItsLengthAndRefusesAShorterOne) {
+  TestDictionaryFile file(folder() / "test.lxd", {{WordSet::ch_as_k, "chorus\n"}},
+                          {{Dict::words, "a\t/x/\n"}, {Dict::pnames, "ann\t/A n/\n"}});
+  ASSERT_EQ(dict_load_all_from(file.layout()), 1);
+  EXPECT_NE(dictionary_blob(Dict::pnames).data, nullptr);
+  file.bytes().pop_back();
+  file.write();
+  EXPECT_EQ(dict_load_all_from(file.layout()), 0);
+  EXPECT_TRUE(reported("DICTINIT: Dictionary file corrupted"));
+  // Loading stops at pnames, the last blob; what came before stays.
+  EXPECT_EQ(dictionary_blob(Dict::pnames).data, nullptr);
+  EXPECT_NE(dictionary_blob(Dict::words).data, nullptr);
+  EXPECT_NE(word_set_blob(WordSet::ch_as_k).data, nullptr);
+}
+
+TEST_F(DictLookupTest, RefusesBlobsWhoseOffsetsOrKeysRunOutOfThem) {
+  TestDictionaryFile file(folder() / "test.lxd", {{WordSet::ch_as_k, "chorus\n"}},
+                          {{Dict::words, "ab\t/x/\nb\t/x/\n"}});
+  const std::uint32_t words = file.record(Dict::words).file_offset;
+  const std::uint32_t set = file.record(WordSet::ch_as_k).file_offset;
+  struct Row {
+    const char* fault;
+    std::uint32_t at;
+    std::uint8_t value;
+  } rows[] = {
+      {"an offset past the key area", words + 2, 200},
+      {"an offset whose key ends in the last entry", words + 2, 10},
+      {"a last key without its 0", words + 4 + 8, 11},
+      {"a word set whose last key has no 0", set + 6, 11},
+  };
+  for (const Row& row : rows) {
+    TestDictionaryFile bad = file;
+    bad.bytes()[row.at] = row.value;
+    bad.write();
+    testing::dict_reports().clear();
+    EXPECT_EQ(dict_load_all_from(bad.layout()), 0) << row.fault;
+    EXPECT_TRUE(reported("DICTINIT: Dictionary file corrupted")) << row.fault;
+  }
+}
+
+TEST_F(DictLookupTest, AMissingFileIsReported) {
+  const std::string path = (folder() / "none.lxd").string();
+  DictLayout layout{path.c_str(), {}, {}};
+  EXPECT_EQ(dict_load_all_from(layout), 1);  // nothing to load: the file is not opened
+  TestDictionaryFile file(folder() / "test.lxd", {}, {});
+  DictLayout missing = file.layout();
+  missing.file_name = path.c_str();
+  EXPECT_EQ(dict_load_all_from(missing), 0);
+  EXPECT_TRUE(reported("DICTINIT: Can't find the dictionary file (" + path + ")"));
+}
+
+TEST_F(DictLookupTest, PlainEntriesComeFromTheCompiledTables) {
+  EXPECT_EQ(plain_entry(Dict::words, 0), nullptr);
+  EXPECT_EQ(plain_entry(Dict::words, 32767), nullptr);
+  EXPECT_EQ(plain_entry(Dict::words, -1), nullptr);
+}
+
+}  // namespace
+}  // namespace korvan
