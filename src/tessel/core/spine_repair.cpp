@@ -6,10 +6,10 @@
 // (F) and whether some stream without m still orders q before r (G), decides whether m keeps its
 // place. If not, a run of marks around m whose order is now undecided is flagged nonsequential:
 // either the candidate run A or, when A holds marks that matter to the order (the walk is
-// "important"), the alternative run B.
+// "important"), the alternative run B. When nothing orders m, q and r against each other at all,
+// no run is flagged and m stays where it is.
 #include "tessel/core/internal.h"
 #include "tessel/core/marks.h"
-#include "tessel/io/error.h"
 
 namespace korvan {
 namespace {
@@ -141,7 +141,8 @@ void repair_spine(SyncMark* m, Stream s) {
     a = walk(r, Dir::right);
     b = walk(m, Dir::left);
   } else {
-    report_error("TESSEL", "Internal error while deleting %d", sync_number(m));
+    // No stream orders m against q or r, nor q against r. Dropping s only removed a constraint,
+    // so m's place still agrees with every stream that defines it: it keeps that place.
     return;
   }
   flag_run(a.important ? b : a, s);

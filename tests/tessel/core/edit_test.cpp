@@ -212,6 +212,29 @@ TEST_F(SpineEdit, FreedMarksLeaveTheSpine) {
   (void)a;
 }
 
+// The spine runs ^left x m y ^right, with x alone in Ms, m in word and syllable, y alone in F0.
+// Once m leaves word, no stream orders it against x or y, nor x against y; its place still agrees
+// with the syllable stream, so it keeps that place and the deletion reports nothing.
+TEST_F(SpineEdit, AMarkThatNoStreamOrdersAgainstItsNeighboursKeepsItsPlace) {
+  SyncMark* m = vnew_sync(Stream::word, L(), R());
+  ASSERT_TRUE(project_sync(m, Stream::syllable));
+  SyncMark* x = vnew_sync(Stream::Ms, L(), R());
+  SyncMark* y = vnew_sync(Stream::F0, L(), R());
+  clear_nonsequential(x);
+  clear_nonsequential(y);
+  spine_unlink(y);
+  spine_insert_after(y, m);
+  ASSERT_EQ(L()->spine_right, x);
+  ASSERT_EQ(x->spine_right, m);
+  ASSERT_EQ(m->spine_right, y);
+  ASSERT_TRUE(vremove_sync(Stream::word, m, nullptr));
+  EXPECT_TRUE(reports().empty()) << reports().front();
+  EXPECT_EQ(x->spine_right, m);
+  EXPECT_EQ(m->spine_right, y);
+  EXPECT_FALSE(is_nonsequential(m));
+  EXPECT_EQ(check_streams(), "");
+}
+
 TEST_F(Edit, CheckClearsWorkFieldsAndStaleLinks) {
   SyncMark* m = mark_before(Stream::word, R());
   m->work |= kProcessed;
