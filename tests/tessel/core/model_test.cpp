@@ -3,7 +3,8 @@
 // The model keeps every stream as a list of marks and token values and every mark's set of
 // streams. Each step makes one edit on the tessel and the same edit on the model, then checks
 // the stream invariant, the streams against the model, the marks' stream sets and flags, and (in
-// spine mode) that the spine links exactly the live marks.
+// spine mode) that the spine links exactly the live marks. An edit the model expects to succeed
+// must also report nothing.
 #include <bit>
 #include <random>
 #include <unordered_map>
@@ -139,9 +140,18 @@ class ModelRun {
  public:
   ModelRun(unsigned seed, bool spine) : rng_(seed), model_(spine) {}
 
+  // One random edit. An edit that the model expects to succeed must report nothing, since every
+  // report stops the engine's sentence.
   void step() {
+    const std::size_t reported = reports().size();
+    may_report_ = false;
+    edit();
+    if (!may_report_ && reports().size() > reported) ADD_FAILURE() << reports()[reported];
+  }
+
+  void edit() {
     const Stream s = kStreams[pick(std::size(kStreams))];
-    switch (pick(9)) {
+    switch (pick(10)) {
       case 0:
       case 1:
         new_sync(s);
@@ -162,8 +172,11 @@ class ModelRun {
       case 7:
         merge(s);
         break;
-      default:
+      case 8:
         split_time();
+        break;
+      default:
+        split_gap(s);
         break;
     }
   }
@@ -253,6 +266,7 @@ class ModelRun {
     if (marks.size() < 3) return;
     SyncMark* m = model_.chain(s)[marks[1 + pick(marks.size() - 2)]].mark;
     const int expected = model_.remove(s, m);
+    may_report_ = expected == 0;
     EXPECT_EQ(vremove_sync(s, m, nullptr), expected);
   }
 
@@ -294,6 +308,7 @@ class ModelRun {
       c.insert(c.begin() + i + 3, El{nullptr, v});
       expected = 1;
     }
+    may_report_ = expected == 0;
     const std::string before = dump_all();
     EXPECT_EQ(project_sync(m, s), expected)
         << "projecting " << m->number << " into " << stream_name(s) << " between " << l->number
@@ -338,6 +353,7 @@ class ModelRun {
       }
       expected = model_.remove(j, gone);
     }
+    may_report_ = expected == 0;
     const std::string before = dump_all();
     EXPECT_EQ(vmerge(a, b), expected) << "merging " << a->number << " and " << b->number << "\n"
                                       << before << (reports().empty() ? "" : reports().back());
@@ -366,6 +382,25 @@ class ModelRun {
       c.insert(c.begin() + at + 1, El{nullptr, d});
       model_.add_mark(n, s, at + 2);
     }
+  }
+
+  // A mark outside s that falls inside one token of s cuts it, when the token is GAP.
+  void split_gap(Stream s) {
+    SyncMark* m = random_mark_outside(s);
+    if (m == nullptr) return;
+    SyncMark* l = expected_left(m, s);
+    SyncMark* r = model_.spine() ? model_.step_mark(s, l, false) : model_.neighbour(m, s, false);
+    Chain& c = model_.chain(s);
+    const int i = model_.pos(s, l);
+    if (model_.pos(s, r) != i + 2 || c[i + 1].mark != nullptr) return;
+    const int expected = c[i + 1].value == gap_of(s) ? 1 : 0;
+    if (expected) {
+      model_.add_mark(m, s, i + 2);
+      c.insert(c.begin() + i + 3, El{nullptr, gap_of(s)});
+    }
+    EXPECT_EQ(vsplit_gap(m, s, right_link(l, s).token()), expected)
+        << "splitting the token of " << stream_name(s) << " after " << l->number << " at "
+        << m->number;
   }
 
   static std::string dump_all() {
@@ -408,6 +443,7 @@ class ModelRun {
 
   std::mt19937 rng_;
   Model model_;
+  bool may_report_ = false;
   std::int16_t value_int_ = 0;
   std::uint8_t value_byte_ = 0;
 };
