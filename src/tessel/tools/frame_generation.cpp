@@ -28,13 +28,24 @@ struct Param {
   int count;
 };
 
-// Calls fn(Param) for each list entry; false when the list is shorter than its count says.
+// An entry that names a stream and fields of the schema.
+bool valid_entry(const std::vector<std::uint8_t>& list, std::size_t at) {
+  if (at + 2 > list.size() || at + 2 + list[at + 1] > list.size()) return false;
+  if (list[at] >= kStreamCount) return false;
+  for (std::size_t i = at + 2; i < at + 2 + list[at + 1]; ++i) {
+    if (list[i] >= field_count(stream_at(list[at]))) return false;
+  }
+  return true;
+}
+
+// Calls fn(Param) for each list entry; false when an entry is cut short or names what the schema
+// does not have, or when fn returns false.
 template <class Fn>
 bool for_each_param(const std::vector<std::uint8_t>& list, Fn fn) {
   if (list.empty()) return true;
   std::size_t at = 1;
   for (int p = 0; p < list[0]; ++p) {
-    if (at + 2 > list.size() || at + 2 + list[at + 1] > list.size()) return false;
+    if (!valid_entry(list, at)) return false;
     if (!fn(Param{stream_at(list[at]), &list[at + 2], list[at + 1]})) return false;
     at += 2 + list[at + 1];
   }

@@ -11,8 +11,8 @@
 namespace korvan::saved_file {
 
 inline constexpr std::int16_t kSpineSection = -2;
-inline constexpr std::int8_t kInSpineOnly = -2;  // lower: no stream below, only the spine
-inline constexpr std::int8_t kNone = -1;         // lower in the spine section; higher: none
+inline constexpr int kInSpineOnly = -2;  // lower: no stream below, only the spine
+inline constexpr int kNone = -1;         // lower in the spine section; higher: none
 
 enum Tag : std::uint8_t {
   kSection = '}',

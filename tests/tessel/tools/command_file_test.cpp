@@ -43,7 +43,8 @@ TEST_F(CommandFileTest, AnEmptyTesselClearsAndInsertsNothing) {
   std::string expected = "\nprint \"clearing...\" to cmdout";
   for (int s = 0; s < kStreamCount; ++s) {
     const std::string n = stream_name(stream_at(s));
-    expected += "\nset ^_" + n + " = ^left\ntessel delete " + n + " ^left...^right";
+    expected.append("\nset ^_").append(n).append(" = ^left\ntessel delete ");
+    expected.append(n).append(" ^left...^right");
   }
   expected += "\nprint \"restoring\" to cmdout";
   for (int s = kStreamCount - 1; s >= 0; --s) {
@@ -52,7 +53,7 @@ TEST_F(CommandFileTest, AnEmptyTesselClearsAndInsertsNothing) {
   expected += "\nprint \"cleaning up...\" to cmdout";
   for (int s = 0; s < kStreamCount; ++s) {
     const std::string n = stream_name(stream_at(s));
-    expected += "\ntessel delete " + n + " ^_" + n;
+    expected.append("\ntessel delete ").append(n).append(" ^_").append(n);
   }
   expected += "\nprint \"\\n\" to cmdout\n";
   EXPECT_EQ(output(), expected);

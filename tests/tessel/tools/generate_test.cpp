@@ -192,6 +192,48 @@ TEST_F(GenerateTest, TheRuleOperationUsesTheCurrentSettings) {
   EXPECT_EQ(use_generation_defaults(), kGenerationFailed);
 }
 
+TEST_F(GenerateTest, CommandFormsWriteTheDefaultsOnlyForTheirOwnCodes) {
+  build("Ms: @1 10 @2 | F1: @1 300 @2");
+  IntVar two;
+  two.value = 2;
+  const std::uint8_t list[] = {1, std::uint8_t(index_of(Stream::F1)), 1, 0};
+  GenerateCommand c;
+  c.typed = &two;
+  c.code = kDefaultFrameDurCommand;
+  command_frame_dur(c);
+  c.code = kDefaultTimeStreamCommand;
+  c.byte = std::uint8_t(index_of(Stream::Ms));
+  command_time_stream(c);
+  c.code = kDefaultParamListCommand;
+  c.byte = 9;
+  c.count = 4;
+  c.bytes = list;
+  command_param_list(c);
+  EXPECT_EQ(default_generate_spec().frame_dur, 2);
+  EXPECT_EQ(*default_generate_spec().set, kFrameDurSet | kTimeStreamSet | kParamListSet);
+  EXPECT_EQ(*current_generate_spec().set, 0);
+  c.code = 0;
+  two.value = 4;
+  command_frame_dur(c);
+  c.byte = std::uint8_t(index_of(Stream::Ms));
+  command_time_stream(c);
+  c.byte = 0;
+  command_param_list(c);
+  EXPECT_EQ(current_generate_spec().frame_dur, 4);
+  EXPECT_EQ(default_generate_spec().frame_dur, 2);
+  machine_state().left = plain(1);
+  machine_state().right = plain(2);
+  c.word = lfile();
+  EXPECT_EQ(command_generate(c), 0);
+  EXPECT_EQ(output(), "4 300 \n4 300 \n2 300 \n");
+  // A list that names a field the stream does not have is no list.
+  const std::uint8_t bad[] = {1, std::uint8_t(index_of(Stream::F1)), 1, 3};
+  set_param_list(0, 4, bad);
+  machine_state().left = plain(1);
+  EXPECT_EQ(command_generate(c), kGenerationFailed);
+  EXPECT_EQ(reports().back(), "Generate: The parameter list is not initialized");
+}
+
 TEST_F(GenerateTest, TheRangeValueBuiltInReadsTheTrackAtLeft) {
   build("Ms: @1 10 @2 10 @3 | F1: @1 100 @2 @3 200");
   IntVar v;

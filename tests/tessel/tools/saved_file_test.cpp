@@ -123,7 +123,7 @@ TEST_F(SavedFileTest, ATesselUsingEveryStreamRestoresToTheSameChart) {
     ASSERT_NE(before.find("GAP"), std::string::npos);
     save_tessel(path_.c_str());
     ASSERT_TRUE(reports().empty()) << reports()[0];
-    TesselText("");
+    build("");
     ASSERT_TRUE(tessel_is_empty());
     ASSERT_EQ(restore(), 1) << ::testing::PrintToString(reports());
     EXPECT_EQ(chart_of({}), before) << spine;
@@ -179,7 +179,7 @@ TEST_F(SavedFileTest, ProcedurePointersAreSavedByName) {
   start.mark = tessel_state().left;
   save_tessel(path_.c_str());
   here.mark = start.mark = nullptr;
-  TesselText("");
+  build("");
   m.frame = &frame;
   m.descriptor = &descriptor;
   ASSERT_EQ(restore(), 1);
