@@ -71,6 +71,17 @@ TEST_F(BacktrackTest, FailedNegatedSubPatternResumesAtItsLabelWithTheNotStartOnT
   });
 }
 
+TEST_F(BacktrackTest, MatchedInnerNegationMakesTheOuterOneHold) {
+  run_procedure([] {
+    stmt_begin(1);
+    begin_not(10);
+    begin_not(20);
+    EXPECT_EQ(backtrack(1), 10);  // the inner sub-pattern matched: the outer one failed
+    EXPECT_EQ(stack_top()->tag, StackTag::not_start);
+    return kRuleOk;
+  });
+}
+
 TEST_F(BacktrackTest, ClosedOnceRegionYieldsNoFurtherAlternatives) {
   run_procedure([] {
     stmt_begin(1);
