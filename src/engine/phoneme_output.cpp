@@ -1,0 +1,206 @@
+#include "engine/phoneme_output.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/tessel_steps.h"
+#include "tessel/core/marks.h"
+#include "tessel/io/logical_file.h"
+#include "tessel/notation/rules.h"
+
+namespace korvan {
+namespace {
+
+struct PhonemeCollector {
+  std::string text;    // the sentence so far
+  int words_done = 0;  // number of the last word collected
+  bool first = true;   // no word written yet: the next one has no blank before it
+};
+
+PhonemeCollector the_collector;
+
+std::uint8_t phone_of(const Token* t) {
+  return *get_phone_name(const_cast<std::uint8_t*>(token_data(t)));
+}
+bool is_phone(const Token* t, Phone p) {
+  return t != nullptr && phone_of(t) == static_cast<std::uint8_t>(p);
+}
+std::uint8_t field(const Token* t, std::uint8_t* (*get)(std::uint8_t*)) {
+  return *get(const_cast<std::uint8_t*>(token_data(t)));
+}
+
+char symbol(std::uint8_t phone) { return kPhoneNames[phone][0]; }
+
+// A sync mark of s lies in m's gap of the phone stream.
+bool gap_has(const SyncMark* m, Stream s) {
+  SyncMark* p = gap_start(const_cast<SyncMark*>(m), Stream::phone);
+  for (; p != nullptr; p = next_empty_mark(Stream::phone, p)) {
+    if (is_defined(p, s)) return true;
+  }
+  return false;
+}
+
+// root_right lies one or more phones after `next`, before the word's end.
+bool root_end_after(const Token* next, const SyncMark* word_end) {
+  const SyncMark* root_right = vars().root_right;
+  if (root_right == nullptr) return false;
+  for (Token* t = token_between(Stream::phone, next->right, word_end); t != nullptr;
+       t = token_between(Stream::phone, t->right, word_end)) {
+    for (SyncMark* m = gap_start(t->right, Stream::phone); m != nullptr;
+         m = next_empty_mark(Stream::phone, m)) {
+      if (m == root_right) return true;
+    }
+  }
+  return false;
+}
+
+// An s that is voiced before a voiced consonant inside a stressed root ("cosmic").
+bool voiced_s(const Token* p, const Token* next, const SyncMark* word_end, int stress) {
+  if (stress != 1 || next == nullptr || gap_has(p->left, Stream::morph) ||
+      gap_has(p->right, Stream::morph)) {
+    return false;
+  }
+  const bool voiced = field(next, get_phone_voicing) == static_cast<std::uint8_t>(Voicing::voic);
+  const bool vowel = field(next, get_phone_class) == static_cast<std::uint8_t>(PhoneClass::vow);
+  return voiced && !vowel && root_end_after(next, word_end);
+}
+
+// The symbol of a pair written as one phone (a y is "Y"), or 0.
+char pair_symbol(std::uint8_t p, std::uint8_t next) {
+  using P = Phone;
+  auto is = [](std::uint8_t v, P q) { return v == static_cast<std::uint8_t>(q); };
+  if (is(p, P::a) && is(next, P::w)) return 'W';
+  if (is(p, P::a) && is(next, P::y)) return 'Y';
+  if (is(p, P::c) && is(next, P::y)) return 'O';
+  if (is(p, P::t) && is(next, P::S)) return 'C';
+  if (is(p, P::d) && is(next, P::Z)) return 'J';
+  return 0;
+}
+
+// One phone, and the one after it when the two are written as one; returns the last taken.
+Token* write_phone(std::string& out, Token* p, Token* next, bool first_of_syllable,
+                   const SyncMark* syllable_left, const SyncMark* word_end, int stress) {
+  if (first_of_syllable &&
+      is_phone(token_ending_at(Stream::phone,
+                               gap_start(const_cast<SyncMark*>(syllable_left), Stream::phone)),
+               Phone::h)) {
+    out += 'h';
+  }
+  const std::uint8_t ghost = field(p, get_phone_diaph_ghost);
+  if (ghost == static_cast<std::uint8_t>(DiaphGhost::h)) out += 'h';
+  const std::uint8_t v = phone_of(p);
+  if (v == static_cast<std::uint8_t>(Phone::glottal_stop)) {
+    out += 't';
+    return p;
+  }
+  if (next != nullptr) {
+    if (const char c = pair_symbol(v, phone_of(next)); c != 0) {
+      out += c;
+      return next;
+    }
+  }
+  if (v == static_cast<std::uint8_t>(Phone::F)) {
+    out += kDiaphGhostNames[ghost];
+  } else if (v == static_cast<std::uint8_t>(Phone::n) && next != nullptr &&
+             field(next, get_phone_place_of_artic) == static_cast<std::uint8_t>(Place::vel)) {
+    out += 'G';
+  } else if (v == static_cast<std::uint8_t>(Phone::s) && voiced_s(p, next, word_end, stress)) {
+    out += 'z';
+  } else {
+    out += symbol(v);
+  }
+  return p;
+}
+
+char stress_digit(int stress) { return stress == 1 ? '1' : stress == 2 ? '2' : '0'; }
+
+void write_word(std::string& out, const Token* word) {
+  out += '[';
+  for (TokenAt syl : tokens(Stream::syllable, word->left, word->right)) {
+    const int stress = *reinterpret_cast<const std::int16_t*>(get_syllable_name(syl.record()));
+    out += stress_digit(stress);
+    bool first = true;
+    for (Token* p = token_between(Stream::phone, syl.left(), syl.right()); p != nullptr;) {
+      Token* next = token_between(Stream::phone, p->right, syl.right());
+      Token* taken = write_phone(out, p, next, first, syl.left(), word->right, stress);
+      first = false;
+      p = token_between(Stream::phone, taken->right, syl.right());
+    }
+  }
+  out += ']';
+}
+
+bool is_punctuation(const Token* t) {
+  const std::uint8_t c = inp_value(t);
+  const std::uint8_t type = field(t, get_inp_character_type);
+  return type == static_cast<std::uint8_t>(CharacterType::punct) ||
+         c == static_cast<std::uint8_t>(InpChar::double_quote) ||
+         c == static_cast<std::uint8_t>(InpChar::apostrophe) ||
+         c == static_cast<std::uint8_t>(InpChar::space);
+}
+
+// The punctuation read at the end of the phrase that ends at q. The full stop the driver added
+// to finish the text is not the host's, and is left out.
+void write_punctuation(std::string& out, SyncMark* q) {
+  SyncMark* end = gap_end(q, Stream::inton_phr);
+  for (TokenAt t : tokens(Stream::inp, q, end)) {
+    const std::uint8_t c = inp_value(t.token);
+    if (!is_punctuation(t.token)) continue;
+    if (c == static_cast<std::uint8_t>(InpChar::period) && vars().phonemes_pending == 1) continue;
+    out += kInpNames[c][0];
+  }
+}
+
+int word_number(const Token* w) {
+  return *reinterpret_cast<const std::int16_t*>(
+      get_word_name(const_cast<std::uint8_t*>(token_data(w))));
+}
+
+void transcribe(std::string& out, int after, bool& first) {
+  RuleVars& v = vars();
+  for (TokenAt phrase : tokens(Stream::inton_phr, v.tessel_start, v.tessel_end)) {
+    bool wrote = false;
+    for (TokenAt w : tokens(Stream::word, phrase.left(), phrase.right())) {
+      if (word_number(w.token) <= after) continue;
+      if (!first) out += ' ';
+      first = false;
+      write_word(out, w.token);
+      wrote = true;
+    }
+    if (wrote) write_punctuation(out, phrase.right());
+  }
+}
+
+int last_word_number() {
+  RuleVars& v = vars();
+  int n = 0;
+  for (TokenAt w : tokens(Stream::word, v.tessel_start, v.tessel_end)) n = word_number(w.token);
+  return n;
+}
+
+}  // namespace
+
+int collect_phonemes() {
+  PhonemeCollector& c = the_collector;
+  transcribe(c.text, c.words_done, c.first);
+  c.words_done = std::max(c.words_done, last_word_number());
+  return kDone;
+}
+
+int write_phonemes() {
+  collect_phonemes();
+  lfile_write(lfile_find("sprout"), the_collector.text.c_str(), true);
+  reset_phoneme_output();
+  return kDone;
+}
+
+void reset_phoneme_output() { the_collector = PhonemeCollector{}; }
+
+std::string transcribe_sentence(int after) {
+  std::string out;
+  bool first = true;
+  transcribe(out, after, first);
+  return out;
+}
+
+}  // namespace korvan

@@ -1,0 +1,185 @@
+#include "engine/pipeline.h"
+
+#include <cstring>
+
+#include "engine/engine_vars.h"
+#include "engine/host_setup.h"
+#include "engine/phoneme_output.h"
+#include "engine/stages.h"
+#include "engine/tessel_steps.h"
+#include "tessel/core/marks.h"
+#include "tessel/core/projection.h"
+#include "tessel/notation/rules.h"
+#include "tessel/time/duration.h"
+
+namespace korvan {
+namespace {
+
+// The nearest mark of s at m or on that side of it.
+SyncMark* nearest_mark(Stream s, SyncMark* m, Side side) {
+  if (m == nullptr || is_defined(m, s)) return m;
+  return sync_neighbour(side, true, m, s).mark();
+}
+
+// phrase_left and phrase_right around the group: the last phrase when the group spans several.
+void bind_phrase() {
+  RuleVars& v = vars();
+  SyncMark* left = nearest_mark(Stream::inton_phr, v.group_left, Side::left);
+  SyncMark* right = nearest_mark(Stream::inton_phr, v.group_right, Side::right);
+  Token* last = nullptr;
+  int count = 0;
+  for (TokenAt t : tokens(Stream::inton_phr, left, right)) {
+    last = t.token;
+    ++count;
+  }
+  v.phrase_left = count > 1 ? last->left : left;
+  v.phrase_right = right;
+}
+
+void bind_group() {
+  RuleVars& v = vars();
+  EngineVars& e = engine_vars();
+  if (v.whole_sentence_group == 1) {
+    v.group_left = v.utterance_start;
+    v.group_right = v.input_start;
+    e.words_right = v.input_start;
+    return;
+  }
+  v.group_left = v.group_right;
+  const WordGroup g = find_word_group(v.group_left, v.input_start);
+  v.group_right = g.right;
+  v.word_cursor = g.cursor;
+  e.words_right = g.words_right;
+}
+
+// Timing and intonation of the group, with the message queue drained between the stages.
+void time_group() {
+  RuleVars& v = vars();
+  Stages& s = stages();
+  int hiatus = 0;
+  yield_messages();
+  run_stage(s.assign_durations);
+  yield_messages();
+  run_stage(s.consonant_durations);
+  yield_messages();
+  run_stage(s.acoustic_nuclei, v.group_left.get(), v.group_right.get(), &hiatus);
+  yield_messages();
+  run_stage(s.nucleus_durations);
+  yield_messages();
+  run_stage(v.whole_sentence_group == 1 ? s.phrase_intonation_all : s.phrase_intonation);
+  yield_messages();
+}
+
+// A voice with a speaking rate other than 1.0 stretches the durations under it.
+void stretch_group() {
+  RuleVars& v = vars();
+  SyncMark* from = gap_start(nearest_mark(Stream::klatt, v.group_left, Side::left), Stream::klatt);
+  SyncMark* to = nearest_mark(Stream::klatt, v.group_right, Side::right);
+  for (TokenAt t : tokens(Stream::klatt, from, to)) {
+    const double stretch = *reinterpret_cast<const double*>(get_klatt_stretch_fac(t.record()));
+    if (stretch == 1.0) continue;
+    const std::int32_t d = duration(t.left(), t.right());
+    if (d != kNoDuration)
+      set_duration(span(t.left(), t.right()), static_cast<std::int32_t>(d * stretch));
+  }
+}
+
+// The acoustics of each word of the group, left to right.
+void group_words() {
+  RuleVars& v = vars();
+  EngineVars& e = engine_vars();
+  v.word_left = gap_end(v.group_left, Stream::word);
+  SyncMark* end = gap_end(v.group_right, Stream::word);
+  while (v.word_left.get() != end) {
+    Token* w = token_between(Stream::word, v.word_left, nullptr);
+    if (w == nullptr) break;
+    v.word_right = w->right;
+    e.word_inner_mark = nullptr;
+    yield_messages();
+    const int r = word_group_acoustics();
+    SyncMark* next = e.word_inner_mark.get();
+    if (r != kDone || next == nullptr || next == v.word_left.get())
+      next = gap_end(w->right, Stream::word);
+    v.word_left = next;
+  }
+}
+
+void end_of_sentence() {
+  RuleVars& v = vars();
+  EngineVars& e = engine_vars();
+  if (e.speech_off == 0 && e.streaming_flag == 0) {
+    if (gap_start(v.group_left, Stream::word) == v.utterance_start.get()) {
+      run_stage(stages().reset_param_streams);
+    }
+    e.synth_start = 0.0;
+    run_stage(stages().synthesize_chunks, static_cast<int>(e.output_file_number),
+              static_cast<double>(e.synth_start));
+    if (e.output_file_number > 0) e.output_file_number = e.output_file_number + 1;
+  }
+  v.phonemes_pending = 0;
+  std::memcpy(v.current_voice.record(), e.sentence_voice.record(), record_size(Stream::klatt));
+  clear_sentence();
+}
+
+void run_group() {
+  RuleVars& v = vars();
+  EngineVars& e = engine_vars();
+  bind_group();
+  bind_phrase();
+  run_stage(stages().pronounce_words);
+  run_stage(stages().cross_word_rules);
+  // Collected now, before streaming renders and deletes the group's first words; written once,
+  // after the last group.
+  if (e.phoneme_output_on == 1) {
+    collect_phonemes();
+    if (!any_token_between(Stream::word, v.group_right, v.input_start)) write_phonemes();
+  }
+  if (e.speech_off == 1) return;
+  time_group();
+  stretch_group();
+  yield_messages();
+  if (v.whole_sentence_group == 1) {
+    v.group_left = v.utterance_start;
+    v.group_right = v.input_start;
+    if (e.streaming_flag == 1) {
+      announce_sentence();
+      v.group_left = v.utterance_start;
+      v.group_right = v.input_start;
+    }
+  }
+  group_words();
+}
+
+}  // namespace
+
+int sentence_pipeline() {
+  Procedure proc;
+  if (!proc) return kFailed;
+  RuleVars& v = vars();
+  EngineVars& e = engine_vars();
+  if (e.speech_off == 0 && e.streaming_flag == 1 && v.whole_sentence_group == 0) {
+    announce_sentence();
+  }
+  v.group_right = v.tessel_start;
+  while (v.group_right && any_token_between(Stream::word, v.group_right, v.input_start)) {
+    run_group();
+  }
+  end_of_sentence();
+  return proc.done(kDone);
+}
+
+int run_nucleus_parameters(SyncMark* from, SyncMark* to) {
+  Procedure proc;
+  if (!proc) return kFailed;
+  run_stage(stages().nucleus_parameters, from, to);
+  return proc.done(kDone);
+}
+
+int run_phone_split() {
+  Procedure proc;
+  if (!proc) return kFailed;
+  run_stage(stages().phone_split, vars().word_left.get(), vars().word_right.get());
+  return proc.done(kDone);
+}
+
+}  // namespace korvan

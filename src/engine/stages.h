@@ -1,0 +1,71 @@
+// The stages the engine runs but does not own: the normaliser and dictionaries below it, and the
+// word, timing, intonation, acoustic and synthesis stages of the sentence pipeline. The engine
+// calls each one through this table, in the pipeline's order.
+//
+// An entry that is null is a stage that is not in the library yet: calling it does nothing and
+// fails, and since the pipeline ignores the results of its stages, the sentence goes on without
+// it. Tests replace entries to watch the order. One table, owned by stages.cpp; reset_stages
+// puts back the library's own entries.
+#pragma once
+
+#include <cstdint>
+
+#include "tessel/core/tessel.h"
+
+namespace korvan {
+
+struct Stages {
+  // Text normalisation.
+  int (*normalize_input)(SyncMark* from, SyncMark* to) = nullptr;
+  int (*make_word_tokens)(SyncMark* from, SyncMark* to) = nullptr;
+  int (*reset_sentence)() = nullptr;
+  int (*letter_runs)(SyncMark* from, SyncMark* to) = nullptr;
+  // The user dictionaries maindict.txt and rootdict.txt, into their slots.
+  int (*open_user_dicts)() = nullptr;
+
+  // Per word group.
+  int (*pronounce_words)() = nullptr;
+  int (*cross_word_rules)() = nullptr;
+  // Splits diphthongs and affricates of the word from..to; word pronunciation calls it.
+  int (*phone_split)(SyncMark* from, SyncMark* to) = nullptr;
+  int (*assign_durations)() = nullptr;
+  int (*consonant_durations)() = nullptr;
+  int (*acoustic_nuclei)(SyncMark* from, SyncMark* to, int* hiatus) = nullptr;
+  int (*nucleus_durations)() = nullptr;
+  int (*phrase_intonation)() = nullptr;
+  int (*phrase_intonation_all)() = nullptr;
+
+  // Per word.
+  int (*consonant_targets_pass)(SyncMark* from, SyncMark* to) = nullptr;
+  int (*nucleus_parameters)(SyncMark* from, SyncMark* to) = nullptr;
+  int (*voice_source_tracks)() = nullptr;
+  int (*default_tracks)() = nullptr;
+  int (*speaker_scaling)() = nullptr;
+  int (*formant_scaling)() = nullptr;
+  int (*parameter_limits)() = nullptr;
+  int (*reset_param_streams)() = nullptr;
+  // Milliseconds of speech the words from..to will take.
+  int (*estimate_word_durations)(double* total, SyncMark* from, SyncMark* to) = nullptr;
+
+  // Synthesis: settings from a voice record, rendering a range (deleting it when streaming), and
+  // a whole sentence in batch mode.
+  int (*set_synth_settings)(const std::uint8_t* klatt_record) = nullptr;
+  int (*run_synthesizer)(int file, SyncMark* from, SyncMark* to, double total,
+                         double so_far) = nullptr;
+  int (*synthesize_chunks)(int file, double so_far) = nullptr;
+};
+
+Stages& stages();
+void reset_stages();
+
+// Runs a stage; kFailed (90) for one that is not there.
+template <class Fn, class... Args>
+int run_stage(Fn* fn, Args... args) {
+  return fn != nullptr ? fn(args...) : 90;
+}
+
+// Start-up's calls that are not rules.
+int load_dictionaries();
+inline int open_user_dicts() { return run_stage(stages().open_user_dicts); }
+
+}  // namespace korvan
