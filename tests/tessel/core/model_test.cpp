@@ -2,8 +2,8 @@
 //
 // The model keeps every stream as a list of marks and token values and every mark's set of
 // streams. Each step makes one edit on the tessel and the same edit on the model, then checks
-// the stream invariant, the streams against the model, the marks' stream sets and flags, and (in
-// spine mode) that the spine links exactly the live marks. An edit the model expects to succeed
+// the stream invariant, the streams against the model, the marks' stream sets, links and flags, and
+// (in spine mode) that the spine links exactly the live marks. An edit the model expects to succeed
 // must also report nothing.
 #include <bit>
 #include <random>
@@ -188,6 +188,13 @@ class ModelRun {
     }
     for (const auto& [m, streams] : model_.marks()) {
       if (m->defined != streams) return "stream set of " + std::to_string(m->number);
+      for (int i = 0; i < kStreamCount; ++i) {
+        const Stream t = stream_at(i);
+        if (!is_defined(m, t) && !(left_link(m, t).is_null() && right_link(m, t).is_null())) {
+          return "links left in " + std::string(stream_name(t)) + " by " +
+                 std::to_string(m->number);
+        }
+      }
       if (m->work != 0 || m->queue_link || m->search_link) return "work fields left set";
       if (m == tessel_left() || m == tessel_right()) continue;
       if (is_single_stream(m) != (std::popcount(streams) == 1)) return "single_stream";
