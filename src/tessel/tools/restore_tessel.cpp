@@ -7,10 +7,12 @@
 // enumerated value is one of its field's values. A file that breaks any of this is refused as
 // unreadable, and the tessel is left empty, so no file can leave a half-built or inconsistent
 // tessel behind.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -326,7 +328,7 @@ int restore_tessel(const char* file_name) {
     return report_error(kTag, "Can't open file \"%s\" to restore the tessel", file_name);
   }
   TesselState& t = tessel_state();
-  const std::uint64_t nonseq = t.nonseq_streams;
+  const TesselState before = t;
   Reader r(file, file_name);
   read_header(r);
   if (!r.failed) start_empty();
@@ -334,7 +336,9 @@ int restore_tessel(const char* file_name) {
   read_sections(r);
   std::fclose(file);
   if (r.failed) {
-    t.nonseq_streams = nonseq;
+    t.nonseq_streams = before.nonseq_streams;
+    std::copy(std::begin(before.selection), std::end(before.selection), t.selection);
+    t.selection_count = before.selection_count;
     start_empty();
     unbind_procedure_pointers();
     return 0;

@@ -41,6 +41,7 @@ class SavedFileTest : public ::testing::Test {
   void TearDown() override {
     std::remove(path_.c_str());
     tessel_state().spine_mode = false;
+    tessel_state().nonseq_streams = 0;
     reset_error_reporting();
   }
 
@@ -222,10 +223,12 @@ TEST_F(SavedFileTest, ABrokenFileLeavesAnEmptyTessel) {
   };
   for (const Case& c : cases) {
     build("phone: @1 k @2 a @3 | Ms: @1 30 @3");
+    set_nonseq_stream(Stream::inp, true);
     reports().clear();
     write_file(*c.file);
     EXPECT_EQ(restore(), 0) << c.report;
     EXPECT_TRUE(tessel_is_empty()) << c.report;
+    EXPECT_EQ(tessel_state().nonseq_streams, stream_bit(Stream::inp)) << c.report;
     ASSERT_EQ(reports().size(), 1u) << c.report;
     EXPECT_NE(reports()[0].find(c.report), std::string::npos) << reports()[0];
   }
