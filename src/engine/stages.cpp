@@ -1,11 +1,21 @@
 #include "engine/stages.h"
 
+#include "dict/dict_file.h"
+#include "dict/user_dict.h"
+#include "tessel/notation/rule_vars.h"
+
 namespace korvan {
 namespace {
 
-// The library's entries. The normaliser, the user dictionaries and every pipeline stage from
-// word pronunciation on are not in the library yet: their entries stay empty.
-constexpr Stages library_stages() { return Stages{}; }
+int open_both_user_dicts() { return open_user_dicts(&vars().maindict_slot, &vars().rootdict_slot); }
+
+// The library's entries. The normaliser and every pipeline stage from word pronunciation on are
+// not in the library yet: their entries stay empty.
+constexpr Stages library_stages() {
+  Stages s;
+  s.open_user_dicts = open_both_user_dicts;
+  return s;
+}
 
 constinit Stages the_stages = library_stages();
 
@@ -15,7 +25,6 @@ Stages& stages() { return the_stages; }
 
 void reset_stages() { the_stages = library_stages(); }
 
-// The compiled dictionary file is not loaded yet: start-up goes on without it.
-int load_dictionaries() { return 1; }
+int load_dictionaries() { return dict_load_all(); }
 
 }  // namespace korvan

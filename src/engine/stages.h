@@ -64,7 +64,8 @@ int run_stage(Fn* fn, Args... args) {
   return fn != nullptr ? fn(args...) : 90;
 }
 
-// Start-up's calls that are not rules.
+// Start-up's calls that are not rules: the compiled dictionary file korvan16.lxd of the current
+// directory (1, or 0 after a report).
 int load_dictionaries();
 inline int open_user_dicts() { return run_stage(stages().open_user_dicts); }
 
