@@ -137,7 +137,11 @@ int close_after_synthesis(RunklattState& s) {
     const char* name = dev->name;
     ok = device_finish(dev) != 0;
     const bool plays = device_playing(dev) > 0;
-    if (!plays || !close_later(s)) ok = release_output_device(s) && ok;
+    if (!plays || !close_later(s)) {
+      ok = release_output_device(s) && ok;
+      // Stopped after the release, whose result the timer's last call would not pass on.
+      if (s.close_timer_slot != kNoTimerSlot) s.close_timer_slot = timer_stop(s.close_timer_slot);
+    }
     if (!ok) {
       report_error("RUNKLATT", "Can't finish writing %s",
                    same_name(name, kAudioDevice) ? shown_name("") : name);

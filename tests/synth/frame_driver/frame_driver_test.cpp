@@ -19,6 +19,7 @@
 #include "synth/klatt.h"
 #include "tessel/core/marks.h"
 #include "tessel/io/message_pump.h"
+#include "tessel/io/timer_table.h"
 
 namespace korvan {
 namespace {
@@ -315,6 +316,19 @@ TEST_F(RunklattTest, TheTimerClosesTheDeviceTwoSecondsAfterItFallsSilent) {
   EXPECT_TRUE(audio_.closed);
   EXPECT_EQ(runklatt_playing(), 0);
   platform::release_clock();
+}
+
+TEST_F(RunklattTest, ADeviceClosedAtOnceStopsTheCloseTimer) {
+  lay(test::kVowel);
+  audio_.play_on_write = false;
+  audio_.play_on_wait = false;
+  ASSERT_EQ(render(""), 1);
+  ASSERT_NE(runklatt_state().close_timer_slot, kNoTimerSlot);  // still playing: the timer waits
+  audio_.stream->play_all();
+  audio_.play_on_write = true;
+  ASSERT_EQ(render(""), 1);  // played out at once: closed now
+  EXPECT_EQ(runklatt_state().device, nullptr);
+  EXPECT_EQ(runklatt_state().close_timer_slot, kNoTimerSlot);
 }
 
 TEST_F(RunklattTest, RangeAndPlayBuiltins) {
