@@ -1,0 +1,51 @@
+// Questions and edits about the input characters, as the text rules ask them.
+//
+// A position is a sync mark of `inp`; the character after p is the `inp` token right of p across
+// empty marks (marks with no character between them are the same position). The end of the input
+// is `input_start`, the mark behind the last character read.
+//
+//   if (is_punct(char_after(p))) ...          // null-safe: no character is no class
+//   replace(a, b, " sslash");                  // the characters between a and b become the text
+#pragma once
+
+#include <cstdint>
+
+#include "tessel/core/schema.h"
+#include "tessel/core/tessel.h"
+#include "tessel/notation/literals.h"
+
+namespace korvan {
+
+// The character after (before) p, or null.
+Token* char_after(SyncMark* p);
+Token* char_before(SyncMark* p);
+// The position behind the character after p (its right mark), or null when there is none.
+SyncMark* behind(SyncMark* p);
+// The last mark of the gap at p: rightwards over empty marks of `inp`.
+SyncMark* gap_end(SyncMark* p);
+
+InpChar value_of(const Token* t);
+bool is(const Token* t, InpChar c);
+bool is_letter(const Token* t);  // the 52 letters and the apostrophe
+bool is_alpha(const Token* t);   // the 52 letters only
+bool is_digit(const Token* t);
+bool is_punct(const Token* t);  // , . ? : ; !
+bool is_blank(const Token* t);
+bool is_upper(const Token* t);
+bool is_vowel_letter(const Token* t);  // a e i o u, either case
+bool is_escaped(const Token* t);
+
+// True when no character lies between p and the end of the input.
+bool at_input_end(SyncMark* p);
+// The characters from a to b spell exactly the text.
+bool spells(SyncMark* a, SyncMark* b, const LetterString& text);
+
+// The characters between a and b become the text (new marks between them). 0 done, else failed.
+int replace(SyncMark* a, SyncMark* b, const LetterString& text);
+// Deletes the character t and the sync mark on its left from `inp`, so the character before it
+// reaches t's right mark.
+void delete_with_left_mark(Token* t);
+// A new mark immediately left of m in `inp`, with a blank between it and m; returns it.
+SyncMark* blank_before(SyncMark* m);
+
+}  // namespace korvan
