@@ -52,9 +52,9 @@ bool for_each_param(const std::vector<std::uint8_t>& list, Fn fn) {
   return true;
 }
 
-bool settings_complete(const GenerateSpec& spec) {
-  const std::uint8_t set = spec.set != nullptr ? *spec.set : 0;
-  if ((set & kFrameDurSet) == 0 || spec.frame_dur <= 0) {
+bool settings_complete(const GenerateSpec& settings) {
+  const std::uint8_t set = settings.set != nullptr ? *settings.set : 0;
+  if ((set & kFrameDurSet) == 0 || settings.frame_dur <= 0) {
     return report_error(kTag, "The frame duration is not initialized") != 0;
   }
   if ((set & kTimeStreamSet) == 0) {
@@ -115,19 +115,19 @@ int count_untimed(SyncMark* from, SyncMark* to, Stream s, Stream ts, int counted
 
 // Checks the parameter streams and sets their first brackets; the number of output columns, or
 // -1 after a report.
-int prepare_streams(const GenerateSpec& spec, const Timepoint& a, const Timepoint& b) {
-  const Stream ts = spec.time_stream;
+int prepare_streams(const GenerateSpec& settings, const Timepoint& a, const Timepoint& b) {
+  const Stream ts = settings.time_stream;
   GenerationTables& t = generation_tables();
   int untimed = 0;
   int columns = 0;
-  const bool ok = for_each_param(spec.params, [&](const Param& p) {
+  const bool ok = for_each_param(settings.params, [&](const Param& p) {
     untimed = count_untimed(outer_left(a.mark, p.stream), outer_right(b.mark, p.stream), p.stream,
                             ts, untimed);
     if (untimed == 0) {
       t.bracket_left[index_of(p.stream)] = prev_sync_in(a.mark, p.stream, ts);
       t.bracket_right[index_of(p.stream)] = next_sync_in(a.mark, p.stream, ts);
     }
-    for (int i = 0; i < p.count; ++i) columns += columns == spec.time_column ? 2 : 1;
+    for (int i = 0; i < p.count; ++i) columns += columns == settings.time_column ? 2 : 1;
     return true;
   });
   if (untimed > 0) {
@@ -141,7 +141,7 @@ int prepare_streams(const GenerateSpec& spec, const Timepoint& a, const Timepoin
 
 // One generation run: its settings, the point, and the per-line state.
 struct Run {
-  const GenerateSpec& spec;
+  const GenerateSpec& settings;
   Timepoint& a;
   int lfile;
   std::string line;
@@ -162,7 +162,7 @@ void append_number(std::string& line, int n) {
 // Moves s's bracket to A's new place; limit is where the previous frame stood.
 void move_bracket(Run& r, Stream s, SyncMark* limit) {
   GenerationTables& t = generation_tables();
-  const Stream ts = r.spec.time_stream;
+  const Stream ts = r.settings.time_stream;
   SyncMark* m = r.a.mark;
   SyncMark*& left = t.bracket_left[index_of(s)];
   SyncMark*& right = t.bracket_right[index_of(s)];
@@ -201,8 +201,8 @@ Step write_values(Run& r, const Param& p, SyncMark* limit) {
   const bool reuse = r.status == WalkStatus::inside_token && !r.first &&
                      t.bracket_left[i] == saved_left && t.bracket_right[i] == saved_right;
   for (int k = 0; k < p.count; ++k) {
-    if (r.spec.time_column == r.column) append_number(r.line, r.frame_length), ++r.column;
-    const int mode = r.first ? stream_descriptor(r.spec.time_stream).interpolation_mode : 0;
+    if (r.settings.time_column == r.column) append_number(r.line, r.frame_length), ++r.column;
+    const int mode = r.first ? stream_descriptor(r.settings.time_stream).interpolation_mode : 0;
     std::int16_t& cached = r.cache[r.column];
     std::int16_t value = cached;
     if (!reuse || cached == kNoCachedValue) {
@@ -219,7 +219,7 @@ Step write_values(Run& r, const Param& p, SyncMark* limit) {
 }
 
 Step write_frame(Run& r, std::int32_t remaining) {
-  const Stream ts = r.spec.time_stream;
+  const Stream ts = r.settings.time_stream;
   SyncMark* limit = r.a.mark;
   if (!r.first && r.status == WalkStatus::shared) limit = same_time_first(ts, r.a.mark);
   const int number = sync_number(r.a.mark);
@@ -234,17 +234,17 @@ Step write_frame(Run& r, std::int32_t remaining) {
     return Step::failed;
   }
   r.same_token = r.status == WalkStatus::inside_token && r.a.offset > r.frame_length;
-  r.frame_length = r.spec.frame_dur < remaining ? r.spec.frame_dur : remaining;
+  r.frame_length = r.settings.frame_dur < remaining ? r.settings.frame_dur : remaining;
   r.line.clear();
   r.column = 0;
   Step step = Step::ok;
-  for_each_param(r.spec.params, [&](const Param& p) {
+  for_each_param(r.settings.params, [&](const Param& p) {
     step = write_values(r, p, limit);
     return step == Step::ok;
   });
   if (step != Step::ok) return step;
   if (pump_messages() != 0) return Step::flushed;
-  if (r.spec.time_column == r.column) append_number(r.line, r.frame_length);
+  if (r.settings.time_column == r.column) append_number(r.line, r.frame_length);
   r.line += '\n';
   lfile_write(r.lfile, r.line.c_str(), true);
   return Step::ok;
@@ -252,20 +252,20 @@ Step write_frame(Run& r, std::int32_t remaining) {
 
 }  // namespace
 
-int vgen(Timepoint& a, const Timepoint& b, const GenerateSpec& spec, int lfile) {
-  if (!settings_complete(spec)) return 0;
-  const Stream ts = spec.time_stream;
+int vgen(Timepoint& a, const Timepoint& b, const GenerateSpec& settings, int lfile) {
+  if (!settings_complete(settings)) return 0;
+  const Stream ts = settings.time_stream;
   a.time_stream = ts;
   a.kind = kMarkOffset;
   a.offset = 0;
-  Run r{spec, a, lfile, {}, {}};
+  Run r{settings, a, lfile, {}, {}};
   try {
     r.line.reserve(40);
   } catch (const std::bad_alloc&) {
     return report_error("TSTIME", "Internal error vgen dyanBuf");
   }
   if (!prepare_tables(generation_tables())) return 0;
-  const int columns = prepare_streams(spec, a, b);
+  const int columns = prepare_streams(settings, a, b);
   if (columns < 0) return 0;
   try {
     r.cache.assign(columns, kNoCachedValue);
@@ -275,12 +275,12 @@ int vgen(Timepoint& a, const Timepoint& b, const GenerateSpec& spec, int lfile) 
   Timepoint start = a;
   const std::int32_t total = dur(start, b, ts);
   if (total == kNoDuration) return 1;
-  for (std::int32_t remaining = total; remaining > 0; remaining -= spec.frame_dur) {
+  for (std::int32_t remaining = total; remaining > 0; remaining -= settings.frame_dur) {
     const Step step = write_frame(r, remaining);
     if (step == Step::failed) return 0;
     if (step == Step::flushed) return 1;
     a.kind = kMarkOffset;
-    a.offset += spec.frame_dur;
+    a.offset += settings.frame_dur;
     r.first = false;
   }
   return 1;

@@ -38,14 +38,14 @@ struct GenerateSpec {
   std::uint8_t* set = nullptr;
 };
 
-GenerateSpec& default_generate_spec();
-GenerateSpec& current_generate_spec();
+GenerateSpec& default_generation_settings();
+GenerateSpec& current_generation_settings();
 // Drops both settings and the generation tables, for tests.
 void reset_generation_state();
 
-// Writes the frames of a..b (measured in the spec's time stream) to lfile; a is advanced by the
+// Writes the frames of a..b (measured in the settings' time stream) to lfile; a is advanced by the
 // frames written. 1, also when a flush request stopped it; 0 after a report.
-int vgen(Timepoint& a, const Timepoint& b, const GenerateSpec& spec, int lfile);
+int vgen(Timepoint& a, const Timepoint& b, const GenerateSpec& settings, int lfile);
 
 // The rule operation: LEFT and RIGHT as an inner range, then their frames with the current
 // settings. 0, or an abort when either step fails.

@@ -20,51 +20,51 @@ constinit GenerationState generation;
 
 GenerationState& state() { return generation; }
 
-GenerateSpec& bound(GenerateSpec& spec, int flag_byte) {
-  spec.set = &machine_state().generation_defaults[flag_byte];
-  return spec;
+GenerateSpec& bound(GenerateSpec& settings, int flag_byte) {
+  settings.set = &machine_state().generation_defaults[flag_byte];
+  return settings;
 }
 
-std::uint8_t& bits(GenerateSpec& spec) { return *spec.set; }
+std::uint8_t& bits(GenerateSpec& settings) { return *settings.set; }
 
-int set_dur(GenerateSpec& spec, VarCell* var) {
+int set_dur(GenerateSpec& settings, VarCell* var) {
   TypedRef dst;
-  dst.value = &spec.frame_dur;
+  dst.value = &settings.frame_dur;
   dst.type = type_code(ValueType::integer);
   assign_value(dst, var_ref(var));
   reset_selector(var);
-  bits(spec) |= kFrameDurSet;
+  bits(settings) |= kFrameDurSet;
   return 0;
 }
 
-int set_stream(GenerateSpec& spec, Stream ts) {
-  spec.time_stream = ts;
-  bits(spec) |= kTimeStreamSet;
+int set_stream(GenerateSpec& settings, Stream ts) {
+  settings.time_stream = ts;
+  bits(settings) |= kTimeStreamSet;
   return 0;
 }
 
 // A settings copy whose list bit is clear has no list: the new one starts afresh.
-bool replace_list(GenerateSpec& spec, int time_column, int n, const std::uint8_t* bytes) {
-  spec.time_column = static_cast<std::uint8_t>(time_column);
+bool replace_list(GenerateSpec& settings, int time_column, int n, const std::uint8_t* bytes) {
+  settings.time_column = static_cast<std::uint8_t>(time_column);
   try {
-    if ((bits(spec) & kParamListSet) == 0) spec.params.clear();
-    spec.params.assign(bytes, bytes + n);
+    if ((bits(settings) & kParamListSet) == 0) settings.params.clear();
+    settings.params.assign(bytes, bytes + n);
   } catch (const std::bad_alloc&) {
     return report_no_memory() != 0;
   }
-  bits(spec) |= kParamListSet;
+  bits(settings) |= kParamListSet;
   return true;
 }
 
-int set_list(GenerateSpec& spec, int time_column, int n, const std::uint8_t* bytes) {
-  replace_list(spec, time_column, n, bytes);
+int set_list(GenerateSpec& settings, int time_column, int n, const std::uint8_t* bytes) {
+  replace_list(settings, time_column, n, bytes);
   return n;
 }
 
 }  // namespace
 
-GenerateSpec& default_generate_spec() { return bound(state().defaults, 0); }
-GenerateSpec& current_generate_spec() { return bound(state().current, 1); }
+GenerateSpec& default_generation_settings() { return bound(state().defaults, 0); }
+GenerateSpec& current_generation_settings() { return bound(state().current, 1); }
 GenerationTables& generation_tables() { return state().tables; }
 
 void reset_generation_state() {
@@ -73,21 +73,21 @@ void reset_generation_state() {
   machine_state().generation_defaults[1] = 0;
 }
 
-int set_default_frame_dur(VarCell* var) { return set_dur(default_generate_spec(), var); }
-int set_frame_dur(VarCell* var) { return set_dur(current_generate_spec(), var); }
-int set_default_time_stream(Stream ts) { return set_stream(default_generate_spec(), ts); }
-int set_time_stream(Stream ts) { return set_stream(current_generate_spec(), ts); }
+int set_default_frame_dur(VarCell* var) { return set_dur(default_generation_settings(), var); }
+int set_frame_dur(VarCell* var) { return set_dur(current_generation_settings(), var); }
+int set_default_time_stream(Stream ts) { return set_stream(default_generation_settings(), ts); }
+int set_time_stream(Stream ts) { return set_stream(current_generation_settings(), ts); }
 
 int set_default_param_list(int time_column, int n, const std::uint8_t* bytes) {
-  return set_list(default_generate_spec(), time_column, n, bytes);
+  return set_list(default_generation_settings(), time_column, n, bytes);
 }
 int set_param_list(int time_column, int n, const std::uint8_t* bytes) {
-  return set_list(current_generate_spec(), time_column, n, bytes);
+  return set_list(current_generation_settings(), time_column, n, bytes);
 }
 
 int use_generation_defaults() {
-  GenerateSpec& d = default_generate_spec();
-  GenerateSpec& c = current_generate_spec();
+  GenerateSpec& d = default_generation_settings();
+  GenerateSpec& c = current_generation_settings();
   const std::uint8_t have = bits(d);
   if ((have & kFrameDurSet) == 0) {
     return report_error("GENER", "The default timeslice duration is uninitialized"),
@@ -115,7 +115,7 @@ int generate(int lfile) {
   MachineState& m = machine_state();
   if (vrange_inner(m.left, m.right) == 0) return rule_abort();
   if ((m.right.kind & kMarkOffset) != 0 && m.right.offset < 0) m.right.offset = 0;
-  if (vgen(m.left, m.right, current_generate_spec(), lfile) == 0) return rule_abort();
+  if (vgen(m.left, m.right, current_generation_settings(), lfile) == 0) return rule_abort();
   return 0;
 }
 
@@ -138,7 +138,7 @@ int command_generate(const GenerateCommand& c) {
   MachineState& m = machine_state();
   if (vrange_inner(m.left, m.right) == 0) return kGenerationFailed;
   if ((m.right.kind & kMarkOffset) != 0 && m.right.offset < 0) m.right.offset = 0;
-  return vgen(m.left, m.right, current_generate_spec(), c.word) != 0 ? 0 : kGenerationFailed;
+  return vgen(m.left, m.right, current_generation_settings(), c.word) != 0 ? 0 : kGenerationFailed;
 }
 
 }  // namespace korvan

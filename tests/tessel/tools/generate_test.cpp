@@ -21,8 +21,8 @@ class GenerateTest : public ToolsTest {
     return val(tp, s, 0, mode, kEvaluatePoint, interpolated ? interpolated : &scratch);
   }
 
-  // A complete spec over Ms: the frame duration, then field 0 of each stream.
-  GenerateSpec spec(int frame_dur, std::initializer_list<Stream> streams, int time_column = 0) {
+  // A complete settings over Ms: the frame duration, then field 0 of each stream.
+  GenerateSpec settings(int frame_dur, std::initializer_list<Stream> streams, int time_column = 0) {
     GenerateSpec g;
     g.frame_dur = static_cast<std::int16_t>(frame_dur);
     g.time_column = static_cast<std::uint8_t>(time_column);
@@ -91,7 +91,7 @@ TEST_F(GenerateTest, UndefinedValuesAreReported) {
 
 TEST_F(GenerateTest, FramesCoverTheRangeWithAShorterLastFrame) {
   build("Ms: @1 23 @2 | F1: @1 300 @2 | AV: @1 60 @2");
-  ASSERT_EQ(run(spec(5, {Stream::F1, Stream::AV}), 1, 2), 1);
+  ASSERT_EQ(run(settings(5, {Stream::F1, Stream::AV}), 1, 2), 1);
   EXPECT_EQ(output(), "5 300 60 \n5 300 60 \n5 300 60 \n5 300 60 \n3 300 60 \n");
   struct Case {
     int time_column;
@@ -99,11 +99,11 @@ TEST_F(GenerateTest, FramesCoverTheRangeWithAShorterLastFrame) {
   } columns[] = {{1, "300 5 60 \n"}, {2, "300 60 5 \n"}, {3, "300 60 \n"}};
   for (const Case& c : columns) {
     clear_output();
-    ASSERT_EQ(run(spec(5, {Stream::F1, Stream::AV}, c.time_column), 1, 2), 1);
+    ASSERT_EQ(run(settings(5, {Stream::F1, Stream::AV}, c.time_column), 1, 2), 1);
     EXPECT_EQ(output().substr(0, output().find('\n') + 1), c.first_line) << c.time_column;
   }
   clear_output();
-  EXPECT_EQ(run(spec(5, {Stream::F1}), 1, 1), 1);
+  EXPECT_EQ(run(settings(5, {Stream::F1}), 1, 1), 1);
   EXPECT_EQ(output(), "");
   EXPECT_TRUE(reports().empty());
 }
@@ -112,7 +112,8 @@ TEST_F(GenerateTest, FramesAgreeWithTheValueAtEachFrameStart) {
   build(
       "Ms: @1 7 @2 3 @3 12 @4 0 @5 9 @6 14 @7 | F1: @1 300 @2 @3 420 @4 500 @5 @6 610 @7"
       " | AV: @1 0 @3 60 @5 @7 40");
-  ASSERT_EQ(run(spec(2, {Stream::F1, Stream::AV}), 1, 6), 1) << ::testing::PrintToString(reports());
+  ASSERT_EQ(run(settings(2, {Stream::F1, Stream::AV}), 1, 6), 1)
+      << ::testing::PrintToString(reports());
   std::istringstream lines(output());
   std::string line;
   int start = 0;
@@ -142,14 +143,14 @@ TEST_F(GenerateTest, IncompleteSettingsAndUntimedMarksAreRefused) {
   };
   for (const Case& c : cases) {
     reports().clear();
-    GenerateSpec g = spec(c.frame_dur, {Stream::F1});
+    GenerateSpec g = settings(c.frame_dur, {Stream::F1});
     flags_ = c.flags;
     EXPECT_EQ(run(g, 1, 3), 0);
     ASSERT_EQ(reports().size(), 1u);
     EXPECT_EQ(reports()[0], c.report);
   }
   reports().clear();
-  EXPECT_EQ(run(spec(5, {Stream::F1}), 1, 3), 0);
+  EXPECT_EQ(run(settings(5, {Stream::F1}), 1, 3), 0);
   ASSERT_EQ(reports().size(), 2u);
   EXPECT_NE(reports()[0].find("in parameter stream F1 is not defined in time stream Ms"),
             std::string::npos);
@@ -161,7 +162,7 @@ TEST_F(GenerateTest, IncompleteSettingsAndUntimedMarksAreRefused) {
 TEST_F(GenerateTest, AFlushStopsBeforeTheFrameIsWritten) {
   build("Ms: @1 10 @2 | F1: @1 300 @2");
   set_flush_flag(1);
-  EXPECT_EQ(run(spec(5, {Stream::F1}), 1, 2), 1);
+  EXPECT_EQ(run(settings(5, {Stream::F1}), 1, 2), 1);
   set_flush_flag(0);
   EXPECT_EQ(output(), "");
 }
@@ -179,7 +180,7 @@ TEST_F(GenerateTest, TheRuleOperationUsesTheCurrentSettings) {
   const std::uint8_t list[] = {1, std::uint8_t(index_of(Stream::F1)), 1, 0};
   EXPECT_EQ(set_default_param_list(1, 4, list), 4);
   EXPECT_EQ(use_generation_defaults(), 0);
-  EXPECT_EQ(current_generate_spec().params, default_generate_spec().params);
+  EXPECT_EQ(current_generation_settings().params, default_generation_settings().params);
   // RIGHT inside the last Ms token: the span ends at that token's left mark.
   machine_state().left = plain(1);
   machine_state().right = at(3, -2);
@@ -209,9 +210,9 @@ TEST_F(GenerateTest, CommandFormsWriteTheDefaultsOnlyForTheirOwnCodes) {
   c.count = 4;
   c.bytes = list;
   command_param_list(c);
-  EXPECT_EQ(default_generate_spec().frame_dur, 2);
-  EXPECT_EQ(*default_generate_spec().set, kFrameDurSet | kTimeStreamSet | kParamListSet);
-  EXPECT_EQ(*current_generate_spec().set, 0);
+  EXPECT_EQ(default_generation_settings().frame_dur, 2);
+  EXPECT_EQ(*default_generation_settings().set, kFrameDurSet | kTimeStreamSet | kParamListSet);
+  EXPECT_EQ(*current_generation_settings().set, 0);
   c.code = 0;
   two.value = 4;
   command_frame_dur(c);
@@ -219,8 +220,8 @@ TEST_F(GenerateTest, CommandFormsWriteTheDefaultsOnlyForTheirOwnCodes) {
   command_time_stream(c);
   c.byte = 0;
   command_param_list(c);
-  EXPECT_EQ(current_generate_spec().frame_dur, 4);
-  EXPECT_EQ(default_generate_spec().frame_dur, 2);
+  EXPECT_EQ(current_generation_settings().frame_dur, 4);
+  EXPECT_EQ(default_generation_settings().frame_dur, 2);
   machine_state().left = plain(1);
   machine_state().right = plain(2);
   c.word = lfile();
