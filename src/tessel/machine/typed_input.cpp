@@ -1,7 +1,8 @@
 // Cutting input into words. One character at a time from the logical file: a backslash escape
 // is stored as it is and never delimits; a newline ends the word (and is pushed back when the
 // word has characters); the stream's quote characters bracket words with spaces in them; a space
-// ends a word of a multi-character stream; in a single-character stream each character is a word.
+// ends a word of a multi-character stream; in a single-character stream each character is a word,
+// a space too when the stream has a blank value.
 #include "tessel/machine/typed_input.h"
 
 #include <cstdarg>
@@ -43,6 +44,17 @@ int hex_value(int c) {
 
 void push_back(int lfile, int c) {
   if (c != kEnd && c != 0) lfile_ungetc(lfile);
+}
+
+// Whether a blank is itself a value of the stream (as in inp). Where it is not, a blank between
+// the characters of a single-character stream only separates them: every line a logical file
+// delivers ends with one.
+bool blank_is_value(const StreamDescriptor& d) {
+  const FieldDescriptor& f = d.fields[0];
+  for (int i = 0; i < f.value_count; ++i) {
+    if (f.value_names[i] != nullptr && std::strcmp(f.value_names[i], " ") == 0) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -126,7 +138,7 @@ int read_word(Stream s, int lfile, Word& word) {
     } else if (c == close) {
       if (quoted) return last_char(word, c);
       return report_error("TESLIO", "Invalid closing quote after %c", last_char(word, ' '));
-    } else if (c == ' ' && !quoted && !single) {
+    } else if (c == ' ' && !quoted && (!single || !blank_is_value(d))) {
       if (word.length > 0 || word.overlong) return ' ';
     } else {
       store(word, c);

@@ -3,7 +3,8 @@
 // Input is cut into words: spaces separate words; each stream has its quote characters ('|' for
 // inp, an apostrophe for the others) for words with spaces in them; a backslash escapes the next
 // character (octal, \x hex, or C's letters); in a single-character stream every character is a
-// word of its own. A word becomes a value of a field: a value name, an integer, a float or
+// word of its own, a blank only where the blank is a value of the stream (inp) and a separator
+// elsewhere. A word becomes a value of a field: a value name, an integer, a float or
 // "GAP". On an interactive window (input from "cmdwin" or "pgmwin") a bad word prints
 // "Error in <...>, re-enter:" with the rest of the line and the value is read from a new line;
 // elsewhere it makes the read fail. The error tag is "TESLIO".

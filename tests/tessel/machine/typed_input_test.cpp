@@ -140,6 +140,17 @@ TEST_F(TypedInputTest, ReadTokensInsertsALineInReadingOrder) {
   EXPECT_EQ(get_cut_barrier()->tag, StackTag::bottom);
 }
 
+TEST_F(TypedInputTest, BlanksSeparatePhonesOfALine) {
+  // the logical file delivers "b p 'd' \n": blanks between and before the line end
+  input("b p 'd'\n");
+  MachineState& m = machine_state();
+  m.left = Timepoint{.mark = left()};
+  m.right = Timepoint{.mark = right()};
+  EXPECT_EQ(read_tokens(in_, Stream::phone, RangeMode::two_point), 0);
+  EXPECT_EQ(values(Stream::phone), (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(out().empty()) << out();
+}
+
 TEST_F(TypedInputTest, BadNameFailsTheReadAndLeavesTheStackAsItWas) {
   input("b!\n");
   MachineState& m = machine_state();
