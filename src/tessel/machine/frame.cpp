@@ -8,6 +8,7 @@
 
 #include "tessel/io/error.h"
 #include "tessel/machine/cursor.h"
+#include "tessel/machine/number.h"
 #include "tessel/machine/typed_value.h"
 
 namespace korvan {
@@ -153,7 +154,7 @@ int get_parm(VarCell& local, VarCell* param, std::int16_t type) {
   if (type == type_code(ValueType::real)) {
     static_cast<FloatVar&>(local).value = number;
   } else {
-    static_cast<IntVar&>(local).value = static_cast<std::int16_t>(number);
+    static_cast<IntVar&>(local).value = truncate_int16(number);
   }
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "tessel/machine/cursor.h"
 #include "tessel/machine/frame.h"
 #include "tessel/machine/statements.h"
+#include "tessel/machine/value_ops.h"
 #include "tessel/machine/variables.h"
 
 namespace korvan::testing {
@@ -149,6 +150,14 @@ TEST_F(FrameTest, GetParmConvertsBetweenIntFloatAndTokenFields) {
     EXPECT_EQ(from_int.value, 7.0);
     EXPECT_EQ(from_token.value, 3);
     EXPECT_EQ(word.selector, -1);
+    // a float beyond the int range arrives as an assignment would convert it
+    FloatVar huge;
+    huge.value = 1e10;
+    IntVar passed;
+    IntVar assigned;
+    EXPECT_EQ(get_parm(passed, &huge, -3), 0);
+    assign_var(&assigned, &huge);
+    EXPECT_EQ(passed.value, assigned.value);
     PointerVar p;
     EXPECT_EQ(get_parm(p, &i, -5), 1);
     return kRuleOk;
