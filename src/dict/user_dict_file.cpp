@@ -29,6 +29,8 @@ void report_skipped(const char* format, ...) {
   char message[256];
   va_list args;
   va_start(args, format);
+  // The analyzer loses track of va_start when it checks several files in one run.
+  // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized)
   std::vsnprintf(message, sizeof message, format, args);
   va_end(args);
   bool was_aborting = get_abort() != 0;

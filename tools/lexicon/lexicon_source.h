@@ -33,7 +33,10 @@ struct PlainString {
   Stream stream = Stream::phone;
   std::vector<std::int16_t> values;
 
-  friend auto operator<=>(const PlainString&, const PlainString&) = default;
+  friend bool operator==(const PlainString&, const PlainString&) = default;
+  friend bool operator<(const PlainString& a, const PlainString& b) {
+    return a.stream != b.stream ? a.stream < b.stream : a.values < b.values;
+  }
 };
 
 struct SourceEntry {

@@ -1,0 +1,86 @@
+#include "dict/dict_procedure.h"
+
+#include "dict/dict_lookup.h"
+#include "dict/plain_entries.h"
+#include "tessel/machine/edits.h"
+#include "tessel/machine/left_right.h"
+#include "tessel/machine/state.h"
+#include "tessel/notation/places.h"
+#include "tessel/notation/procedure.h"
+#include "tessel/notation/word_sets.h"
+
+namespace korvan {
+namespace {
+
+void set_range(SyncMark* l, SyncMark* r) {
+  MachineState& m = machine_state();
+  m.left = Position(l).timepoint();
+  m.right = Position(r).timepoint();
+}
+
+// The token beside m in s across empty marks, null when the stream ends first.
+template <Link (*Side)(const SyncMark*, Stream)>
+const Token* token_beside(const SyncMark* m, Stream s) {
+  if (m == nullptr || !is_defined(m, s)) return nullptr;
+  for (Link next = Side(m, s); !next.is_null(); next = Side(next.mark(), s)) {
+    if (const Token* t = next.token()) return t;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int find_entry(Dict d, SyncMark* l, SyncMark* r, PointerVar* split1, PointerVar* split2) {
+  set_range(l, r);
+  return dict_lookup(d, split1, split2) == 0 ? found_label() : kNoEntry;
+}
+
+int write_plain_entry(Dict d, int label, SyncMark* l, SyncMark* r) {
+  const PlainEntry* e = plain_entry(d, label);
+  if (e == nullptr || (e->stream != Stream::inp && e->stream != Stream::phone)) return kFailed;
+  set_range(l, r);
+  return rule_result(insert_string(e->stream, Bytes(e->symbols), RangeMode::two_point));
+}
+
+int write_text(SyncMark* l, SyncMark* r, std::span<const std::uint8_t> text) {
+  set_range(l, r);
+  return rule_result(insert_string(Stream::inp, Bytes(text), RangeMode::two_point));
+}
+
+const std::uint8_t* char_right_of(const SyncMark* m) {
+  const Token* t = token_beside<right_link>(m, Stream::inp);
+  return t != nullptr ? token_data(t) : nullptr;
+}
+
+const std::uint8_t* char_left_of(const SyncMark* m) {
+  const Token* t = token_beside<left_link>(m, Stream::inp);
+  return t != nullptr ? token_data(t) : nullptr;
+}
+
+InpChar char_value(const std::uint8_t* record) {
+  return static_cast<InpChar>(*get_inp_name(const_cast<std::uint8_t*>(record)));
+}
+
+CharacterType char_type(const std::uint8_t* record) {
+  return static_cast<CharacterType>(*get_inp_character_type(const_cast<std::uint8_t*>(record)));
+}
+
+LetterCase char_case(const std::uint8_t* record) {
+  return static_cast<LetterCase>(*get_inp_letcase(const_cast<std::uint8_t*>(record)));
+}
+
+bool is_letter(const std::uint8_t* record) {
+  if (record == nullptr) return false;
+  auto type = static_cast<LetterType>(*get_inp_letter_type(const_cast<std::uint8_t*>(record)));
+  return type == LetterType::vow || type == LetterType::con || type == LetterType::glid;
+}
+
+bool previous_word_in_set(const SyncMark* p, WordSet set) {
+  if (p == nullptr || !is_defined(p, Stream::word)) return false;
+  SyncMark* before = left_link(p, Stream::word).mark();
+  if (before == nullptr) return false;
+  Token* word = left_link(before, Stream::word).token();
+  return word != nullptr && in_word_set(set, Stream::inp, word->left, word->right);
+}
+
+}  // namespace korvan
