@@ -118,6 +118,20 @@ void keep_labels(const SourceFile& f, const Labels& labels, CompiledSource* out)
             [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
+// Names the line of the key that takes the blob past the limit, counting in file order.
+std::optional<Refusal> refuse_overflow(const SourceFile& f, std::size_t total) {
+  std::size_t bytes = 0;
+  int line = 0;
+  for (const SourceEntry& e : f.entries) {
+    bytes += e.key.size() + 1 + (f.translation ? 6 : 0);
+    line = e.line;
+    if (bytes > kMaxBlobBytes) break;
+  }
+  return refuse(f, line,
+                "this key takes the blob past the dictionary file's 65535 bytes (to " +
+                    std::to_string(total) + " in all)");
+}
+
 }  // namespace
 
 std::optional<Refusal> compile_source(const SourceFile& source, std::string_view name,
@@ -131,11 +145,7 @@ std::optional<Refusal> compile_source(const SourceFile& source, std::string_view
   std::vector<const SourceEntry*> sorted;
   if (auto r = sort_keys(source, &sorted)) return r;
   lay_out(sorted, labels, out);
-  if (out->blob.size() > kMaxBlobBytes) {
-    return refuse(source, 0,
-                  "compiles to " + std::to_string(out->blob.size()) +
-                      " bytes, more than the dictionary file's 65535 for one blob");
-  }
+  if (out->blob.size() > kMaxBlobBytes) return refuse_overflow(source, out->blob.size());
   keep_labels(source, labels, out);
   return std::nullopt;
 }

@@ -189,6 +189,17 @@ TEST_F(DictLookupTest, AMissingFileIsReported) {
   EXPECT_TRUE(reported("DICTINIT: Can't find the dictionary file (" + path + ")"));
 }
 
+TEST_F(DictLookupTest, TheBuiltFileMatchesTheCompiledDirectory) {
+  const DictLayout& compiled = compiled_dict_layout();
+  ASSERT_EQ(compiled.word_sets.size(), static_cast<std::size_t>(kWordSetCount));
+  ASSERT_EQ(compiled.dictionaries.size(), static_cast<std::size_t>(kDictCount));
+  for (int d = 0; d < kDictCount; ++d) EXPECT_STREQ(compiled.dictionaries[d].name, kDictNames[d]);
+  DictLayout built = compiled;
+  built.file_name = KORVAN_DICTIONARY_FILE;
+  EXPECT_EQ(dict_load_all_from(built), 1);
+  EXPECT_TRUE(testing::dict_reports().empty());
+}
+
 TEST_F(DictLookupTest, PlainEntriesComeFromTheCompiledTables) {
   EXPECT_EQ(plain_entry(Dict::words, 0), nullptr);
   EXPECT_EQ(plain_entry(Dict::words, 32767), nullptr);

@@ -77,11 +77,15 @@ std::string long_keys(int n, bool translation) {
 
 TEST(LexiconCompiler, RefusesABlobOverTheSixteenBitLimit) {
   EXPECT_EQ(refusal(long_keys(257, false), false), "");
-  EXPECT_EQ(refusal(long_keys(258, false), false),
-            "d.txt: compiles to 65790 bytes, more than the dictionary file's 65535 for one blob");
+  EXPECT_EQ(
+      refusal(long_keys(258, false), false),
+      "d.txt:258: this key takes the blob past the dictionary file's 65535 bytes (to 65790 in "
+      "all)");
   EXPECT_EQ(refusal(long_keys(251, true)), "");
-  EXPECT_EQ(refusal(long_keys(252, true)),
-            "d.txt: compiles to 65772 bytes, more than the dictionary file's 65535 for one blob");
+  EXPECT_EQ(
+      refusal(long_keys(252, true)),
+      "d.txt:252: this key takes the blob past the dictionary file's 65535 bytes (to 65772 in "
+      "all)");
 }
 
 TEST(LexiconCompiler, SortsWordSetKeysByInputCharacterNumber) {
