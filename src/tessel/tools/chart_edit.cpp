@@ -83,17 +83,18 @@ int chart_insert_mark(Chart& c, int row, int column) {
   if (beside == nullptr) return 0;
   SyncMark* made = new_sync_beside(s, beside, before_next);
   if (made == nullptr) return 0;
+  // A column shows one mark: where another stream's mark has this column, the new one gets a
+  // column of its own here and the other moves on.
+  if (chart_is_mark_column(c, column) && !chart_open_column(c, row, column)) return 0;
   chart_set_stream_cells(c, row, column, '|');
-  if (!chart_is_mark_column(c, column)) {
-    try {
-      if (static_cast<int>(c.column_marks.size()) <= column) c.column_marks.resize(column + 1);
-      c.column_marks[column] = made;
-      c.mark_columns[made] = column;
-    } catch (const std::bad_alloc&) {
-      return 0;
-    }
-    if (!chart_put(c, chart_ruler_row(c), column, '+') || !place_number(c, made, column)) return 0;
+  try {
+    if (static_cast<int>(c.column_marks.size()) <= column) c.column_marks.resize(column + 1);
+    c.column_marks[column] = made;
+    c.mark_columns[made] = column;
+  } catch (const std::bad_alloc&) {
+    return 0;
   }
+  if (!chart_put(c, chart_ruler_row(c), column, '+') || !place_number(c, made, column)) return 0;
   // A bar put down over a text, or too close to one, has the values on both sides rewritten.
   chart_redraw_value(c, row, column - 1);
   chart_redraw_value(c, row, chart_bar_at_or_right(c, row, column) + 1);

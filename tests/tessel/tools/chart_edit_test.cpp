@@ -108,6 +108,16 @@ TEST_F(ChartEditTest, NewMarksGoWhereTheColumnStands) {
   expect_current();
 }
 
+TEST_F(ChartEditTest, ANewMarkTakesAColumnOfItsOwn) {
+  build("phone: @1 k @2 | Ms: @1 10 @3 10 @2");
+  const int shared = column(3);
+  ASSERT_EQ(chart_cell(chart(), kPhone, shared), ' ');
+  EXPECT_EQ(chart_insert_mark(chart(), kPhone, shared), 1);
+  EXPECT_EQ(tessel(Stream::phone), "@1 k . @2");
+  EXPECT_GT(column(3), shared);
+  expect_current();
+}
+
 TEST_F(ChartEditTest, TokensAndFieldsAreWrittenIntoTheirRows) {
   build("word: @1 7 @3 | phone: @1 k @2 @3 | Ms: @1 10 @2 10 @3");
   const auto a = static_cast<std::uint8_t>(Phone::a);
