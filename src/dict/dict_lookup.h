@@ -7,7 +7,10 @@
 //
 //   set_left_right(&l, &r);
 //   if (dict_lookup(Dict::compounds, &split) != 0) return kFailed;   // not a key
-//   if (const PlainEntry* e = plain_entry(Dict::compounds, found_label())) ...
+//   if (const PlainEntry* e = plain_entry(Dict::compounds, found_label())) {
+//     set_left_right(&l, &r);
+//     return proc.done(insert_plain_entry(*e));
+//   }
 //   switch (found_label()) { case entry::compounds::two_roots: ... }
 //
 // Lookups allocate nothing. Single-threaded, like the rest of the rule run time.

@@ -21,7 +21,13 @@ struct PlainEntry {
   std::span<const std::int16_t> numbers;  // the integers of any other stream
 };
 
+inline constexpr int kMaxPlainValues = 255;
+
 // The plain entry that label selects in d; null for a label that is not a plain entry.
 const PlainEntry* plain_entry(Dict d, int label);
+
+// Writes the entry's values over LEFT..RIGHT of its stream, one token each with new marks between
+// them, as an edit of the rule machine: 0 done, 1 when the range cannot be formed.
+int insert_plain_entry(const PlainEntry& entry);
 
 }  // namespace korvan

@@ -15,6 +15,7 @@
 namespace korvan::lexicon {
 
 inline constexpr int kMaxKeyLength = 254;
+inline constexpr int kMaxEntryValues = 255;
 inline constexpr int kMaxLabel = 32767;
 inline constexpr int kMaxBlobBytes = 65535;
 inline constexpr std::uint8_t kNoSplit = 255;

@@ -161,6 +161,8 @@ std::optional<Refusal> parse_entry(const LineText& at, std::string_view text,
   std::size_t tab = text.find('\t');
   Cursor c{text.substr(0, tab)};
   if (auto r = parse_body(at, c, file, entry)) return r;
+  if (entry->plain.values.size() > kMaxEntryValues)
+    return refuse(at, "an entry of more than 255 values");
   c.skip_blanks();
   if (!c.done()) return refuse(at, "unexpected text after the entry");
   if (tab == std::string_view::npos) return std::nullopt;

@@ -206,5 +206,17 @@ TEST_F(DictLookupTest, PlainEntriesComeFromTheCompiledTables) {
   EXPECT_EQ(plain_entry(Dict::words, -1), nullptr);
 }
 
+TEST_F(DictLookupTest, APlainEntryWritesItsValuesOverTheRange) {
+  constexpr std::uint8_t phones[] = {34, 8};  // x g
+  constexpr std::int16_t stresses[] = {1, 0, -2, 300};
+  TesselText t("inp: @1 a g @2");
+  range(t.mark(1), t.mark(2));
+  EXPECT_EQ(insert_plain_entry(PlainEntry{Stream::phone, phones, {}}), 0);
+  EXPECT_EQ(t.read(Stream::phone), "x g");
+  range(t.mark(1), t.mark(2));
+  EXPECT_EQ(insert_plain_entry(PlainEntry{Stream::syllable, {}, stresses}), 0);
+  EXPECT_EQ(t.read(Stream::syllable), "1 0 -2 300");
+}
+
 }  // namespace
 }  // namespace korvan

@@ -60,6 +60,7 @@ TEST(LexiconCompiler, RefusesEachFaultNamingFileAndLine) {
        "d.txt:1: cannot read the entry (/phones/, \"text\", stream{numbers} or @label)"},
       {"\t/a/\n", true, "d.txt:1: empty key"},
       {long_key + "\n", false, "d.txt:1: key longer than 254 characters"},
+      {"ab\t/" + std::string(256, 'a') + "/\n", true, "d.txt:1: an entry of more than 255 values"},
   };
   for (const Row& row : rows)
     EXPECT_EQ(refusal(row.text, row.translation), row.refusal) << row.text;
