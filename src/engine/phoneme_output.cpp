@@ -5,6 +5,7 @@
 
 #include "engine/tessel_steps.h"
 #include "tessel/core/marks.h"
+#include "tessel/core/projection.h"
 #include "tessel/io/logical_file.h"
 #include "tessel/notation/rules.h"
 
@@ -112,15 +113,22 @@ Token* write_phone(std::string& out, Token* p, Token* next, bool first_of_syllab
   return p;
 }
 
+// m, or the first mark of s after it when m is not defined in s.
+SyncMark* in_stream(Stream s, SyncMark* m) {
+  return is_defined(m, s) ? m : sync_neighbour(Side::right, true, m, s).mark();
+}
+
 char stress_digit(int stress) { return stress == 1 ? '1' : stress == 2 ? '2' : '0'; }
 
 void write_word(std::string& out, const Token* word) {
   out += '[';
-  for (TokenAt syl : tokens(Stream::syllable, word->left, word->right)) {
+  for (TokenAt syl :
+       tokens(Stream::syllable, in_stream(Stream::syllable, word->left), word->right)) {
     const int stress = *reinterpret_cast<const std::int16_t*>(get_syllable_name(syl.record()));
     out += stress_digit(stress);
     bool first = true;
-    for (Token* p = token_between(Stream::phone, syl.left(), syl.right()); p != nullptr;) {
+    for (Token* p = token_between(Stream::phone, in_stream(Stream::phone, syl.left()), syl.right());
+         p != nullptr;) {
       Token* next = token_between(Stream::phone, p->right, syl.right());
       Token* taken = write_phone(out, p, next, first, syl.left(), word->right, stress);
       first = false;

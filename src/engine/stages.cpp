@@ -13,6 +13,7 @@ int open_both_user_dicts() { return open_user_dicts(&vars().maindict_slot, &vars
 // not in the library yet: their entries stay empty.
 constexpr Stages library_stages() {
   Stages s;
+  s.load_dictionaries = dict_load_all;
   s.open_user_dicts = open_both_user_dicts;
   return s;
 }
@@ -24,7 +25,5 @@ constinit Stages the_stages = library_stages();
 Stages& stages() { return the_stages; }
 
 void reset_stages() { the_stages = library_stages(); }
-
-int load_dictionaries() { return dict_load_all(); }
 
 }  // namespace korvan

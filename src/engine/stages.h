@@ -15,13 +15,16 @@
 namespace korvan {
 
 struct Stages {
+  // Start-up: the compiled dictionary file korvan16.lxd of the current directory (1, or 0 after
+  // a report), and the user dictionaries maindict.txt and rootdict.txt into their slots.
+  int (*load_dictionaries)() = nullptr;
+  int (*open_user_dicts)() = nullptr;
+
   // Text normalisation.
   int (*normalize_input)(SyncMark* from, SyncMark* to) = nullptr;
   int (*make_word_tokens)(SyncMark* from, SyncMark* to) = nullptr;
   int (*reset_sentence)() = nullptr;
   int (*letter_runs)(SyncMark* from, SyncMark* to) = nullptr;
-  // The user dictionaries maindict.txt and rootdict.txt, into their slots.
-  int (*open_user_dicts)() = nullptr;
 
   // Per word group.
   int (*pronounce_words)() = nullptr;
@@ -64,9 +67,10 @@ int run_stage(Fn* fn, Args... args) {
   return fn != nullptr ? fn(args...) : 90;
 }
 
-// Start-up's calls that are not rules: the compiled dictionary file korvan16.lxd of the current
-// directory (1, or 0 after a report).
-int load_dictionaries();
+// The start-up stages; a missing one loads nothing.
+inline int load_dictionaries() {
+  return stages().load_dictionaries != nullptr ? stages().load_dictionaries() : 1;
+}
 inline int open_user_dicts() { return run_stage(stages().open_user_dicts); }
 
 }  // namespace korvan

@@ -56,6 +56,9 @@ int init_sentence() {
   v.di_value = 0;
   v.utterance_start = v.tessel_start;
   v.text_scan_mark = v.tessel_start;
+  // Nothing is normalised yet. The normaliser's sentence reset sets this too, but the first
+  // sentence of an utterance would otherwise start with it unbound and never be normalised.
+  v.chunk_right = v.tessel_start;
   SyncMark* start = mark_before(Stream::inp, v.tessel_end);
   if (start == nullptr) return proc.done(kFailed);
   v.input_start = start;
