@@ -119,11 +119,13 @@ Direction opposite(Direction d) {
 }
 }  // namespace
 
+// A mark of the gap that the scan has yet to reach is brought back to the cursor; one the scan
+// has passed stays.
 int match_ptr_here(PointerVar* v) {
   const MatchCursor& c = machine_state().cursor;
   if (c.mark == nullptr || v->mark == nullptr) return 1;
-  if (in_gap(c, v->mark, c.direction)) return 0;
-  if (!in_gap(c, v->mark, opposite(c.direction))) return 1;
+  if (in_gap(c, v->mark, opposite(c.direction))) return 0;
+  if (!in_gap(c, v->mark, c.direction)) return 1;
   v->mark = c.mark;
   return 0;
 }

@@ -136,15 +136,19 @@ TEST_F(MatchingTest, BindTokenTakesTheTokenLeftOfTheCursorWhateverTheDirection) 
   EXPECT_EQ(t.data[field_offset(Stream::phone, 0)], 36);  // a, beyond the matched p
 }
 
-TEST_F(MatchingTest, PtrHereHoldsInTheSameGapAndCatchesUpFromBehind) {
+TEST_F(MatchingTest, PtrHereHoldsInTheSameGapAndBringsAMarkAheadBackToTheCursor) {
   SyncMark* beside = mark_before(Stream::phone, phones[1]);
   // ^left [b] beside phones[1]: beside and phones[1] share a gap
   ASSERT_NE(beside, nullptr);
   PointerVar v;
   v.mark = beside;
   machine_state().cursor = MatchCursor{phones[1], Stream::phone, Direction::rightwards, 0};
-  EXPECT_EQ(match_ptr_here(&v), 0);
-  EXPECT_EQ(v.mark, phones[1]);
+  EXPECT_EQ(match_ptr_here(&v), 0);  // passed: it stays
+  EXPECT_EQ(v.mark, beside);
+  machine_state().cursor.mark = beside;
+  v.mark = phones[1];
+  EXPECT_EQ(match_ptr_here(&v), 0);  // ahead: it comes back to the cursor
+  EXPECT_EQ(v.mark, beside);
   v.mark = left();
   EXPECT_EQ(match_ptr_here(&v), 1);
 }
