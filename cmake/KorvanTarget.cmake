@@ -31,3 +31,22 @@ function(korvan_test name)
   korvan_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# korvan_add_subfolders([RECURSE])
+#
+# Adds every folder below the current one that holds a CMakeLists.txt, in name order, so that a new
+# test program, benchmark or tool needs no line anywhere else. RECURSE also finds nested folders
+# (tests/tessel/core).
+function(korvan_add_subfolders)
+  cmake_parse_arguments(ARG "RECURSE" "" "" ${ARGN})
+  set(glob GLOB)
+  if(ARG_RECURSE)
+    set(glob GLOB_RECURSE)
+  endif()
+  file(${glob} lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(list_file IN LISTS lists)
+    get_filename_component(folder ${list_file} DIRECTORY)
+    add_subdirectory(${folder})
+  endforeach()
+endfunction()
