@@ -12,6 +12,9 @@
 //
 // The test forms fail silently instead, except that the two that meet a shared time report it.
 #include "tessel/time/time_expr.h"
+
+#include <cstdint>
+
 #include "tessel/core/edit.h"
 #include "tessel/core/marks.h"
 #include "tessel/io/error.h"
@@ -55,106 +58,82 @@ bool unplaced(WalkStatus status) {
   return status == WalkStatus::invalid_base || status == WalkStatus::outside;
 }
 
+// What an expression does with a place that falls strictly inside a token, and with one that falls
+// on a mark whose instant other marks share.
+enum class InToken : std::uint8_t { split, stays, undefined };
+enum class OnShared : std::uint8_t { ambiguous, instant, reported_mark };
+
+struct ExpressionKind {
+  const char* tag;
+  InToken in_token;
+  OnShared on_shared;
+  const char* internal_error;
+};
+
+constexpr ExpressionKind kSync = {"Sync mark expression", InToken::split, OnShared::ambiguous,
+                                  "vsync_tv internal error"};
+constexpr ExpressionKind kTimemark = {"Timemark expression", InToken::split, OnShared::instant,
+                                      "vtmark_tv internal error"};
+constexpr ExpressionKind kTimepoint = {"Timepoint expression", InToken::stays, OnShared::instant,
+                                       "Internal Error vtimept_tv "};
+constexpr ExpressionKind kContext = {"Context expression", InToken::stays, OnShared::reported_mark,
+                                     "Internal error vctxt_tv"};
+constexpr ExpressionKind kMove = {"Move expression", InToken::undefined, OnShared::ambiguous,
+                                  "Internal error, vmove_tv"};
+
+int inside_token(Timepoint& tp, const ExpressionKind& kind) {
+  switch (kind.in_token) {
+    case InToken::split:
+      return split(tp);
+    case InToken::stays:
+      return 1;
+    case InToken::undefined:
+      return report_error(kind.tag, "Undefined time value");
+  }
+  return report_error("TSTIME", "%s", kind.internal_error);
+}
+
+int on_shared(Timepoint& tp, const ExpressionKind& kind, bool first) {
+  switch (kind.on_shared) {
+    case OnShared::ambiguous:
+      return report_ambiguous(kind.tag);
+    case OnShared::instant:
+      resolve_in_instant(tp, first);
+      return 1;
+    case OnShared::reported_mark:
+      report_ambiguous(kind.tag);
+      resolve(tp, tp.mark);
+      return 1;
+  }
+  return report_error("TSTIME", "%s", kind.internal_error);
+}
+
+// first picks the instant's first or last mark, for the kinds that move to one.
+int evaluate(Timepoint& tp, const ExpressionKind& kind, bool first) {
+  if (is_resolved(tp)) return 1;
+  const WalkStatus status = time_walk(tp);
+  switch (status) {
+    case WalkStatus::invalid_base:
+    case WalkStatus::outside:
+      return report_unplaced(tp, status, kind.tag);
+    case WalkStatus::inside_token:
+      return inside_token(tp, kind);
+    case WalkStatus::shared:
+      return on_shared(tp, kind, first);
+    case WalkStatus::on_mark:
+      resolve(tp, tp.mark);
+      return 1;
+  }
+  return report_error("TSTIME", "%s", kind.internal_error);
+}
+
 }  // namespace
 
-int vsync_tv(Timepoint& tp) {
-  constexpr const char* kTag = "Sync mark expression";
-  if (is_resolved(tp)) return 1;
-  const WalkStatus status = time_walk(tp);
-  switch (status) {
-    case WalkStatus::invalid_base:
-    case WalkStatus::outside:
-      return report_unplaced(tp, status, kTag);
-    case WalkStatus::inside_token:
-      return split(tp);
-    case WalkStatus::shared:
-      return report_ambiguous(kTag);
-    case WalkStatus::on_mark:
-      resolve(tp, tp.mark);
-      return 1;
-  }
-  return report_error("TSTIME", "vsync_tv internal error");
-}
-
-int vtmark_tv(Timepoint& tp, bool first) {
-  constexpr const char* kTag = "Timemark expression";
-  if (is_resolved(tp)) return 1;
-  const WalkStatus status = time_walk(tp);
-  switch (status) {
-    case WalkStatus::invalid_base:
-    case WalkStatus::outside:
-      return report_unplaced(tp, status, kTag);
-    case WalkStatus::inside_token:
-      return split(tp);
-    case WalkStatus::shared:
-      resolve_in_instant(tp, first);
-      return 1;
-    case WalkStatus::on_mark:
-      resolve(tp, tp.mark);
-      return 1;
-  }
-  return report_error("TSTIME", "vtmark_tv internal error");
-}
-
-int vtimept_tv(Timepoint& tp, bool first) {
-  constexpr const char* kTag = "Timepoint expression";
-  if (is_resolved(tp)) return 1;
-  const WalkStatus status = time_walk(tp);
-  switch (status) {
-    case WalkStatus::invalid_base:
-    case WalkStatus::outside:
-      return report_unplaced(tp, status, kTag);
-    case WalkStatus::inside_token:
-      return 1;
-    case WalkStatus::shared:
-      resolve_in_instant(tp, first);
-      return 1;
-    case WalkStatus::on_mark:
-      resolve(tp, tp.mark);
-      return 1;
-  }
-  return report_error("TSTIME", "Internal Error vtimept_tv ");
-}
-
-int vctxt_tv(Timepoint& tp) {
-  constexpr const char* kTag = "Context expression";
-  if (is_resolved(tp)) return 1;
-  const WalkStatus status = time_walk(tp);
-  switch (status) {
-    case WalkStatus::invalid_base:
-    case WalkStatus::outside:
-      return report_unplaced(tp, status, kTag);
-    case WalkStatus::inside_token:
-      return 1;
-    case WalkStatus::shared:
-      report_ambiguous(kTag);
-      resolve(tp, tp.mark);
-      return 1;
-    case WalkStatus::on_mark:
-      resolve(tp, tp.mark);
-      return 1;
-  }
-  return report_error("TSTIME", "Internal error vctxt_tv");
-}
-
-int vmove_tv(Timepoint& tp) {
-  constexpr const char* kTag = "Move expression";
-  if (is_resolved(tp)) return 1;
-  const WalkStatus status = time_walk(tp);
-  switch (status) {
-    case WalkStatus::invalid_base:
-    case WalkStatus::outside:
-      return report_unplaced(tp, status, kTag);
-    case WalkStatus::inside_token:
-      return report_error(kTag, "Undefined time value");
-    case WalkStatus::shared:
-      return report_ambiguous(kTag);
-    case WalkStatus::on_mark:
-      resolve(tp, tp.mark);
-      return 1;
-  }
-  return report_error("TSTIME", "Internal error, vmove_tv");
-}
+int vsync_tv(Timepoint& tp) { return evaluate(tp, kSync, false); }
+int vtmark_tv(Timepoint& tp, bool first) { return evaluate(tp, kTimemark, first); }
+int vtimept_tv(Timepoint& tp, bool first) { return evaluate(tp, kTimepoint, first); }
+int vctxt_tv(Timepoint& tp) { return evaluate(tp, kContext, false); }
+int vmove_tv(Timepoint& tp) { return evaluate(tp, kMove, false); }
 
 int vtstsync_tv(Timepoint& tp) {
   if (is_resolved(tp)) return 0;
