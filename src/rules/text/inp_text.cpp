@@ -1,6 +1,8 @@
 #include "rules/text/inp_text.h"
 
 #include "tessel/core/access.h"
+#include "tessel/machine/edits.h"
+#include "tessel/machine/state.h"
 #include "tessel/notation/rules.h"
 
 namespace korvan {
@@ -82,6 +84,12 @@ bool spells(SyncMark* a, SyncMark* b, const LetterString& text) {
 
 int replace(SyncMark* a, SyncMark* b, const LetterString& text) {
   return write_letters(Stream::inp, span(a, b), text);
+}
+
+int write_value(Stream s, SyncMark* l, SyncMark* r, std::uint8_t v) {
+  machine_state().left = Position(l).timepoint();
+  machine_state().right = Position(r).timepoint();
+  return rule_result(insert_string(s, Bytes(&v, 1), RangeMode::two_point));
 }
 
 void delete_with_left_mark(Token* t) {

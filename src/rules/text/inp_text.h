@@ -42,6 +42,8 @@ bool spells(SyncMark* a, SyncMark* b, const LetterString& text);
 
 // The characters between a and b become the text (new marks between them). 0 done, else failed.
 int replace(SyncMark* a, SyncMark* b, const LetterString& text);
+// One token of value v (field 0) replaces what stream s holds between l and r. 0 done.
+int write_value(Stream s, SyncMark* l, SyncMark* r, std::uint8_t v);
 // Deletes the character t and the sync mark on its left from `inp`, so the character before it
 // reaches t's right mark.
 void delete_with_left_mark(Token* t);

@@ -1,0 +1,28 @@
+// The rules of normalize_input, one item kind each, shared by its source files. Each takes the
+// item that starts after `start` (whose first character is `c`) and sets `end` behind what it
+// did; the caller returns kDone whatever they do.
+#pragma once
+
+#include "tessel/core/tessel.h"
+#include "tessel/notation/variables.h"
+
+namespace korvan {
+
+void normalize_spelling_mode(SyncMark* start, Mark& end);
+void normalize_apostrophe(SyncMark* start, Token* c, Mark& end);
+void normalize_letters(SyncMark* start, Mark& end);
+void normalize_digits(SyncMark* start, Mark& end);
+void normalize_sign_before_digit(SyncMark* start, Token* c, Mark& end);
+void normalize_slash(SyncMark* start, Token* c, Mark& end);
+void normalize_punctuation(SyncMark* start, Token* c, Mark& end);
+void normalize_dash(SyncMark* start, Token* c, Mark& end);
+// The brackets, quotes and "$"; false when c is none of them.
+bool normalize_bracket_or_quote(SyncMark* start, Token* c, Mark& end);
+
+// p and m are the same position: no character lies between them.
+bool same_place(SyncMark* p, SyncMark* m);
+// No word has been made in this sentence yet.
+bool no_word_yet();
+bool word_ends_at(SyncMark* p);
+
+}  // namespace korvan
