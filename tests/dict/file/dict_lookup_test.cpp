@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+#include <set>
 #include <string>
 
 #include "dict/dict_lookup.h"
+#include "dict/dict_search.h"
 #include "dict/plain_entries.h"
 #include "dict_fixture.h"
+#include "lexicon_parse.h"
+#include "lexicon_source.h"
 #include "support/tessel_text.h"
 #include "tessel/machine/abort.h"
 #include "tessel/machine/left_right.h"
@@ -60,6 +65,59 @@ TEST_F(DictLookupTest, AWordSetHoldsExactlyItsKeys) {
   }
   EXPECT_FALSE(member(WordSet::ch_as_k, "chef"));
   EXPECT_TRUE(testing::dict_reports().empty());
+}
+
+// Every word of up to n letters over a, b and A, the empty one included.
+std::vector<std::string> all_words(int n) {
+  std::vector<std::string> words{""};
+  for (std::size_t from = 0; from < words.size(); ++from) {
+    if (static_cast<int>(words[from].size()) == n) continue;
+    for (char c : {'a', 'b', 'A'}) words.push_back(words[from] + c);
+  }
+  return words;
+}
+
+// Random keys over a three-letter alphabet, so that prefixes and near misses abound; the searches
+// must agree with a std::set on every key and every non-key of up to four letters.
+TEST(DictSearch, BothSearchesFindExactlyTheStoredKeys) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 40; ++round) {
+    std::set<std::string> keys;
+    const int count = static_cast<int>(random() % 30);
+    while (static_cast<int>(keys.size()) < count) {
+      std::string key(1 + random() % 4, 'a');
+      for (char& c : key) c = "abA"[random() % 3];
+      keys.insert(key);
+    }
+    std::string set_text;
+    std::string dict_text;
+    for (const std::string& k : keys) {
+      set_text += k + "\n";
+      dict_text += k + "\t/x/\n";
+    }
+    lexicon::SourceFile set_source;
+    lexicon::SourceFile dict_source;
+    ASSERT_FALSE(lexicon::parse_source("s", set_text, false, &set_source));
+    ASSERT_FALSE(lexicon::parse_source("d", dict_text, true, &dict_source));
+    lexicon::CompiledSource set;
+    lexicon::CompiledSource dict;
+    ASSERT_FALSE(lexicon::compile_source(set_source, "", &set));
+    ASSERT_FALSE(lexicon::compile_source(dict_source, "d", &dict));
+    for (const std::string& word : all_words(4)) {
+      std::uint8_t key[kKeyBuffer] = {};
+      for (std::size_t i = 0; i < word.size(); ++i)
+        key[i] = lexicon::input_character_value(word[i]);
+      const std::uint8_t* value = nullptr;
+      bool stored = keys.count(word) != 0;
+      EXPECT_EQ(search_key_blob(set.blob.data(), static_cast<std::uint32_t>(set.blob.size()), key),
+                stored ? 1 : 0)
+          << word;
+      EXPECT_EQ(search_entry_table(dict.blob.data(), dict.blob.data() + 2 * dict.entry_count,
+                                   dict.entry_count, key, &value),
+                stored ? 1 : 0)
+          << word;
+    }
+  }
 }
 
 TEST_F(DictLookupTest, LoadingInstallsTheRulesWordSetTest) {
