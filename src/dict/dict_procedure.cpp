@@ -7,6 +7,9 @@
 #include "tessel/machine/state.h"
 #include "tessel/notation/places.h"
 #include "tessel/notation/procedure.h"
+#include "tessel/notation/rule_vars.h"
+#include "tessel/notation/scan.h"
+#include "tessel/notation/walk.h"
 #include "tessel/notation/word_sets.h"
 
 namespace korvan {
@@ -37,9 +40,9 @@ int find_entry(Dict d, SyncMark* l, SyncMark* r, PointerVar* split1, PointerVar*
 
 int write_plain_entry(Dict d, int label, SyncMark* l, SyncMark* r) {
   const PlainEntry* e = plain_entry(d, label);
-  if (e == nullptr || (e->stream != Stream::inp && e->stream != Stream::phone)) return kFailed;
+  if (e == nullptr) return kFailed;
   set_range(l, r);
-  return rule_result(insert_string(e->stream, Bytes(e->symbols), RangeMode::two_point));
+  return rule_result(insert_plain_entry(*e));
 }
 
 int write_text(SyncMark* l, SyncMark* r, std::span<const std::uint8_t> text) {
@@ -73,6 +76,60 @@ bool is_letter(const std::uint8_t* record) {
   if (record == nullptr) return false;
   auto type = static_cast<LetterType>(*get_inp_letter_type(const_cast<std::uint8_t*>(record)));
   return type == LetterType::vow || type == LetterType::con || type == LetterType::glid;
+}
+
+bool reaches_leftwards(const SyncMark* a, const SyncMark* b) {
+  for (const SyncMark* m = a; m != nullptr; m = prev_empty_mark(Stream::inp, m)) {
+    if (m == b) return true;
+  }
+  return false;
+}
+
+bool reaches_rightwards(const SyncMark* a, const SyncMark* b) {
+  for (const SyncMark* m = a; m != nullptr; m = next_empty_mark(Stream::inp, m)) {
+    if (m == b) return true;
+  }
+  return false;
+}
+
+SyncMark* last_mark_of_gap(SyncMark* m) {
+  for (SyncMark* next = next_empty_mark(Stream::inp, m); next != nullptr;
+       next = next_empty_mark(Stream::inp, m)) {
+    m = next;
+  }
+  return m;
+}
+
+SyncMark* word_mark_of_gap(SyncMark* m) {
+  SyncMark* first = m;
+  for (SyncMark* prev = prev_empty_mark(Stream::inp, m); prev != nullptr;
+       prev = prev_empty_mark(Stream::inp, prev)) {
+    first = prev;
+  }
+  for (SyncMark* at = first; at != nullptr; at = next_empty_mark(Stream::inp, at)) {
+    if (is_defined(at, Stream::word)) return at;
+  }
+  return nullptr;
+}
+
+bool word_ends_at(SyncMark* p) {
+  if (reaches_rightwards(p, vars().input_start)) return true;
+  const std::uint8_t* c = char_right_of(p);
+  if (c == nullptr) return true;
+  if (char_type(c) == CharacterType::punct) return true;
+  switch (char_value(c)) {
+    case InpChar::space:
+    case InpChar::hyphen:
+    case InpChar::double_quote:
+    case InpChar::close_paren:
+    case InpChar::close_bracket:
+    case InpChar::slash:
+      return true;
+    case InpChar::apostrophe:
+      return word_ends_at(letters(p).right("'"));
+    default:
+      return false;
+  }
 }
 
 bool previous_word_in_set(const SyncMark* p, WordSet set) {

@@ -33,7 +33,7 @@ inline constexpr int kNoEntry = 0;
 int find_entry(Dict d, SyncMark* l, SyncMark* r, PointerVar* split1 = nullptr,
                PointerVar* split2 = nullptr);
 
-// The label's plain string over l..r in its stream. kDone, or kFailed when the label has no
+// The label's plain values over l..r in their stream. kDone, or kFailed when the label has no
 // plain entry or the range cannot be formed.
 int write_plain_entry(Dict d, int label, SyncMark* l, SyncMark* r);
 
@@ -50,6 +50,24 @@ InpChar char_value(const std::uint8_t* record);
 CharacterType char_type(const std::uint8_t* record);
 LetterCase char_case(const std::uint8_t* record);
 bool is_letter(const std::uint8_t* record);  // a to z, A to Z; not the apostrophe
+
+// Whether b can be reached from a leftwards (rightwards) in inp over empty marks only, a itself
+// included: the two stand at one place of the text.
+bool reaches_leftwards(const SyncMark* a, const SyncMark* b);
+bool reaches_rightwards(const SyncMark* a, const SyncMark* b);
+inline bool same_place(const SyncMark* a, const SyncMark* b) {
+  return reaches_leftwards(a, b) || reaches_rightwards(a, b);
+}
+
+// The last mark of inp reached from m rightwards before the next token (m itself when a token
+// follows at once).
+SyncMark* last_mark_of_gap(SyncMark* m);
+// A mark of the word stream among those of m's gap in inp, null when there is none.
+SyncMark* word_mark_of_gap(SyncMark* m);
+
+// Whether a word ends at p: what follows is a blank, punctuation, nothing (p is at the end of
+// the input), "-", a double quote, an apostrophe followed by a word end, ")", "]" or "/".
+bool word_ends_at(SyncMark* p);
 
 // Whether the word before p is a key of set: in the word stream, p has a mark straight to its
 // left (no token between), and the word token ending at that mark spells a key. p must be a
