@@ -19,21 +19,8 @@ bool is_int(const TypedRef& r) { return r.type == type_code(ValueType::integer);
 bool is_real(const TypedRef& r) { return r.type == type_code(ValueType::real); }
 double number(const TypedRef& r) { return is_real(r) ? read_f64(r.value) : read_i16(r.value); }
 
-double apply(Op op, double x, double y) {
-  switch (op) {
-    case Op::add:
-      return x + y;
-    case Op::subtract:
-      return x - y;
-    case Op::multiply:
-      return x * y;
-    case Op::divide:
-      return x / y;
-  }
-  return x;
-}
-
-int apply(Op op, int x, int y) {
+template <class T>
+T apply(Op op, T x, T y) {
   switch (op) {
     case Op::add:
       return x + y;
