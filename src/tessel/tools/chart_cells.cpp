@@ -1,6 +1,3 @@
-#include <cstdio>
-#include <new>
-
 #include "tessel/core/marks.h"
 #include "tessel/tools/chart_edit.h"
 #include "tessel/tools/chart_repair.h"
@@ -12,24 +9,7 @@ bool is_ruler(const Chart& c, int row) { return row == chart_ruler_row(c); }
 char blank_of(const Chart& c, int row) { return is_ruler(c, row) ? '-' : ' '; }
 char bar_of(const Chart& c, int row) { return is_ruler(c, row) ? '+' : '|'; }
 
-// A cell that belongs to a value: not a blank or a bar, or the blank of a quoted space (' ').
-bool is_word_cell(const Chart& c, int row, int column) {
-  const char ch = chart_cell(c, row, column);
-  if (ch == ' ') {
-    return chart_cell(c, row, column - 1) == '\'' && chart_cell(c, row, column + 1) == '\'';
-  }
-  return ch != '|';
-}
-
 bool same_stream(const Chart& c, int a, int b) { return c.rows[a].stream == c.rows[b].stream; }
-
-void move_marks_right(Chart& c, int column) {
-  if (column >= static_cast<int>(c.column_marks.size())) return;
-  c.column_marks.insert(c.column_marks.begin() + column, nullptr);
-  for (std::size_t i = column + 1; i < c.column_marks.size(); ++i) {
-    if (c.column_marks[i]) c.mark_columns[c.column_marks[i]] = static_cast<int>(i);
-  }
-}
 
 // Blanks a label that starts at the column: its first character there, a blank before it.
 void erase_labels_at(TextGrid* g, int column) {
@@ -42,17 +22,6 @@ void erase_labels_at(TextGrid* g, int column) {
       grid_put(*g, row, at, ' ');
     }
   }
-}
-
-bool register_at(Chart& c, const SyncMark* m, int column) {
-  try {
-    if (static_cast<int>(c.column_marks.size()) <= column) c.column_marks.resize(column + 1);
-    c.column_marks[column] = m;
-    c.mark_columns[m] = column;
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  return chart_put(c, chart_ruler_row(c), column, '+');
 }
 
 }  // namespace
@@ -69,40 +38,6 @@ int chart_first_row_of(const Chart& c, int row) {
 int chart_last_row_of(const Chart& c, int row) {
   while (row + 1 < chart_ruler_row(c) && same_stream(c, row + 1, row)) ++row;
   return row;
-}
-
-bool chart_open_column(Chart& c, int written_row, int column) {
-  const int ruler = chart_ruler_row(c);
-  for (int row = 0; row < ruler; ++row) {
-    int at = column;
-    if (row != written_row) {
-      while (at < c.used && is_word_cell(c, row, at)) ++at;
-    }
-    if (!grid_insert_char(*c.main, row, at, ' ')) return false;
-  }
-  if (!grid_insert_char(*c.main, ruler, column, '-')) return false;
-  try {
-    move_marks_right(c, column);
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  for (TextGrid* g : {c.numbers.get(), c.labels.get()}) {
-    if (g && !grid_open_columns(*g, column, 1)) return false;
-  }
-  ++c.used;
-  return true;
-}
-
-bool chart_make_gap(Chart& c, int row, int from, int* after) {
-  *after = from + c.gap;
-  for (int i = 0; i < c.gap; ++i) {
-    if (chart_cell(c, row, from + i) == ' ') continue;
-    for (int n = i; n < c.gap; ++n) {
-      if (!chart_open_column(c, row, from + i)) return false;
-    }
-    break;
-  }
-  return true;
 }
 
 bool chart_write_value(Chart& c, int row, int column, const char* text, int* end) {
@@ -195,19 +130,6 @@ void chart_remove_column(Chart& c, int row, int column) {
   }
   erase_labels_at(c.numbers.get(), column);
   erase_labels_at(c.labels.get(), column);
-}
-
-int chart_shift_mark(Chart& c, int row, int column) {
-  const SyncMark* m = chart_is_mark_column(c, column) ? c.column_marks[column] : nullptr;
-  for (int r = chart_first_row_of(c, row); r <= chart_last_row_of(c, row); ++r) {
-    if (chart_cell(c, r, column) != '|') continue;
-    if (!chart_put(c, r, column, ' ') || !chart_put(c, r, column + 1, '|')) return 0;
-  }
-  if (!chart_put(c, chart_ruler_row(c), column, '-')) return 0;
-  if (m == nullptr) return chart_put(c, chart_ruler_row(c), column + 1, '+') ? 1 : 0;
-  c.column_marks[column] = nullptr;
-  if (column + 1 >= c.used) c.used = column + 2;
-  return register_at(c, m, column + 1) ? 1 : 0;
 }
 
 }  // namespace korvan

@@ -51,7 +51,7 @@ int chart_redraw_value(Chart& c, int row, int column);
 void chart_remove_column(Chart& c, int row, int column);
 // Writes ch into the column in every row of the row's stream.
 void chart_set_stream_cells(Chart& c, int row, int column, char ch);
-// Moves the mark at the column one column right in the rows of the row's stream.
-int chart_shift_mark(Chart& c, int row, int column);
+// chart_shift_mark, which moves a mark one column right, is in chart_layout.h with the layout's
+// other repairs.
 
 }  // namespace korvan

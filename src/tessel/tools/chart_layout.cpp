@@ -84,29 +84,30 @@ void open_column(Chart& c, int written_row, int column) {
 
 // Moves the mark at `column` one column right in every row of the stream (the next column is
 // not a mark column).
-void shift_mark(RowFill& f, int column) {
-  Chart& c = f.chart;
+void shift_mark(Chart& c, Stream s, int column) {
   const SyncMark* m = mark_at(c, column);
   for (int row = 0; row < chart_ruler_row(c); ++row) {
-    if (c.rows[row].stream != f.stream || chart_cell(c, row, column) != '|') continue;
+    if (c.rows[row].stream != s || chart_cell(c, row, column) != '|') continue;
     put(c, row, column, ' ');
     put(c, row, column + 1, '|');
   }
   put(c, chart_ruler_row(c), column, '-');
   c.column_marks[column] = nullptr;
+  if (column + 1 >= c.used) c.used = column + 2;
   register_mark(c, m, column + 1);
 }
 
 // Makes `gap` blank cells follow `from`, opening the missing ones where the first non-blank
 // cell stands. Returns the column after the gap.
-int make_gap(RowFill& f, int from) {
-  for (int i = 0; i < f.chart.gap; ++i) {
-    if (chart_cell(f.chart, f.row, from + i) == ' ') continue;
-    for (int n = i; n < f.chart.gap; ++n) open_column(f.chart, f.row, from + i);
+int make_gap(Chart& c, int row, int from) {
+  for (int i = 0; i < c.gap; ++i) {
+    if (chart_cell(c, row, from + i) == ' ') continue;
+    for (int n = i; n < c.gap; ++n) open_column(c, row, from + i);
     break;
   }
-  return from + f.chart.gap;
+  return from + c.gap;
 }
+int make_gap(RowFill& f, int from) { return make_gap(f.chart, f.row, from); }
 
 // Writes the text of a token whose right mark was placed by this row: it fills blanks, then
 // pushes the fresh bar right while nothing stands behind it, then opens columns.
@@ -118,7 +119,7 @@ int write_before_new_mark(RowFill& f, int column, const char* text) {
   for (; *text && chart_cell(c, f.row, column) == '|' && chart_is_mark_column(c, column) &&
          !chart_is_mark_column(c, column + 1);
        ++text, ++column) {
-    shift_mark(f, column);
+    shift_mark(c, f.stream, column);
     put(c, f.row, column, *text);
   }
   for (; *text; ++text, ++column) {
@@ -374,6 +375,34 @@ std::unique_ptr<Chart> chart_build(const std::uint8_t* selection, bool show_numb
 Chart::~Chart() { field_list_free(&fields); }
 
 void chart_free(std::unique_ptr<Chart>& chart) { chart.reset(); }
+
+bool chart_open_column(Chart& chart, int written_row, int column) {
+  try {
+    open_column(chart, written_row, column);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+bool chart_make_gap(Chart& chart, int row, int from, int* after) {
+  try {
+    *after = make_gap(chart, row, from);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+int chart_shift_mark(Chart& chart, int row, int column) {
+  if (!chart_is_mark_column(chart, column)) return 0;
+  try {
+    shift_mark(chart, chart.rows[row].stream, column);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  return 1;
+}
 
 int chart_layout(Chart& chart, bool time_sums, bool separate_marks) {
   try {

@@ -54,6 +54,21 @@ void chart_free(std::unique_ptr<Chart>& chart);
 // places the numbers and variable names. 0 when memory fails or a flush is requested.
 int chart_layout(Chart& chart, bool time_sums, bool separate_marks);
 
+// Repairs of a laid-out grid, which the layout makes as it fills rows and the chart's editing
+// operations make after an edit. Each gives false (0) when the grid cannot grow.
+//
+// Opens a blank column at `column` of the written row; every other row opens its blank behind
+// the word covering that column (a quoted space counts as part of the word), and every mark
+// column from there on moves right.
+bool chart_open_column(Chart& chart, int written_row, int column);
+// Makes the chart's gap of blank cells follow `from` in the row, opening the missing ones where
+// the first non-blank cell stands. *after is the column after the gap.
+bool chart_make_gap(Chart& chart, int row, int from, int* after);
+// Moves the mark at the column (0 when the column shows none) one column right: its bar in
+// every row of the row's stream, its `+` on the ruler and its record. The next column must not
+// be a mark column.
+int chart_shift_mark(Chart& chart, int row, int column);
+
 int chart_ruler_row(const Chart& chart);
 // The cell of a main-grid row, a blank beyond the grid.
 char chart_cell(const Chart& chart, int row, int column);
