@@ -219,6 +219,17 @@ int project_before(SyncMark* m, SyncMark* p, Stream s) {
   return project_beside_point(m, p, s, Side::left);
 }
 
+int project_beside_all(SyncMark* n, SyncMark* m, Side side) {
+  for (int i = 0; i < kStreamCount; ++i) {
+    const Stream p = stream_at(i);
+    if (!is_defined(m, p) || is_defined(n, p)) continue;
+    const int ok = side == Side::left ? vproject(n, left_link(m, p), m, p)
+                                      : vproject(n, m, right_link(m, p), p);
+    if (ok == 0) return 0;
+  }
+  return 1;
+}
+
 namespace {
 
 struct ContextSpace {

@@ -21,6 +21,9 @@ int vproject(SyncMark* m, Link l, Link r, Stream s);
 // Makes m defined in s directly after (before) mark p, which must be defined in s.
 int project_after(SyncMark* m, SyncMark* p, Stream s);
 int project_before(SyncMark* m, SyncMark* p, Stream s);
+// Links n into every further stream that m is defined in, directly beside m on the given side,
+// leaving an empty span between them. 1, or 0 at the first failure.
+int project_beside_all(SyncMark* n, SyncMark* m, Side side);
 
 // m becomes defined in s (clearing single_stream, and nonseq_only unless s is a nonseq stream)
 // and, unless the two elements are the same, is linked between them.

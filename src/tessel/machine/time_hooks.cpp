@@ -27,18 +27,6 @@ int fallback_range_2t(Timepoint& a, Timepoint& b, Stream s, RangeMode mode) {
   return project_sync(a.mark, s) != 0 && project_sync(b.mark, s) != 0 ? 0 : 1;
 }
 
-// The new mark borders a's mark in every other stream a's mark is in, with nothing between.
-int project_beside(SyncMark* n, SyncMark* m, Side side) {
-  for (int p = 0; p < kStreamCount; ++p) {
-    const Stream ps = stream_at(p);
-    if (!is_defined(m, ps) || is_defined(n, ps)) continue;
-    const int ok = side == Side::left ? vproject(n, left_link(m, ps), m, ps)
-                                      : vproject(n, m, right_link(m, ps), ps);
-    if (ok == 0) return 0;
-  }
-  return 1;
-}
-
 int fallback_one_point(Timepoint& a, Timepoint& b, Stream s, bool all, Side side) {
   if (!plain(a) || project_sync(a.mark, s) == 0) return 0;
   const TesselState& tessel = tessel_state();
@@ -55,7 +43,7 @@ int fallback_one_point(Timepoint& a, Timepoint& b, Stream s, bool all, Side side
   }
   b.mark = n;
   b.kind = kPlainMark;
-  return all ? project_beside(n, a.mark, side) : 1;
+  return all ? project_beside_all(n, a.mark, side) : 1;
 }
 
 int fallback_range_l(Timepoint& a, Timepoint& b, Stream s, bool all) {

@@ -105,16 +105,6 @@ int at_range(Timepoint& a, Timepoint& b, Stream s, RangeMode mode) {
 
 }  // namespace
 
-int vproject_beside(SyncMark* n, SyncMark* m, bool left) {
-  for (int i = 0; i < kStreamCount; ++i) {
-    const Stream p = stream_at(i);
-    if (!is_defined(m, p) || is_defined(n, p)) continue;
-    const bool ok = left ? vproject(n, left_link(m, p), m, p) : vproject(n, m, right_link(m, p), p);
-    if (!ok) return 0;
-  }
-  return 1;
-}
-
 int vrange_inner(Timepoint& a, Timepoint& b) {
   if (!timeexpr::vtimept_tv(a, false) || !timeexpr::vtimept_tv(b, true)) return 0;
   if (!is_resolved(a) && a.offset > 0) a.mark = next_sync(a.mark, a.time_stream);
@@ -161,7 +151,7 @@ int vrange_l(Timepoint& a, Timepoint& b, Stream s, bool all_streams) {
   }
   b.mark = new_mark_left_of(a.mark, s);
   if (!b.mark) return report_error("VRANGE_l", "Could not insert sync");
-  if (all_streams && !vproject_beside(b.mark, a.mark, true)) return 0;
+  if (all_streams && !project_beside_all(b.mark, a.mark, Side::left)) return 0;
   resolve(b);
   return 1;
 }
@@ -173,7 +163,7 @@ int vrange_r(Timepoint& a, Timepoint& b, Stream s, bool all_streams) {
   }
   b.mark = new_mark_right_of(a.mark, s);
   if (!b.mark) return report_error("VRANGE_R", "Could not insert sync");
-  if (all_streams && !vproject_beside(b.mark, a.mark, false)) return 0;
+  if (all_streams && !project_beside_all(b.mark, a.mark, Side::right)) return 0;
   resolve(b);
   return 1;
 }

@@ -38,10 +38,6 @@ SyncMark* same_time_last(Stream ts, SyncMark* m);
 // The first mark defined in s met from m through its instant in the given direction, or m.
 SyncMark* same_time_in(Stream ts, SyncMark* m, Stream s, bool rightwards);
 
-// Links n into every stream that m is defined in, directly beside m (left or right), leaving an
-// empty span between them. 1, or 0 at the first failure.
-int vproject_beside(SyncMark* n, SyncMark* m, bool left);
-
 // LEFT and RIGHT bound the whole time-stream tokens inside a..b: time points inside a token move
 // to its inner end (without splitting it). 1, or 0 when either cannot be evaluated.
 int vrange_inner(Timepoint& a, Timepoint& b);
