@@ -103,6 +103,23 @@ int at_range(Timepoint& a, Timepoint& b, Stream s, RangeMode mode) {
   return project_both(a, b, s);
 }
 
+// A new mark of s beside a's mark, received by b. On a shared instant a takes the mark at the
+// instant's outer end on the new mark's side.
+int one_point_range(Timepoint& a, Timepoint& b, Stream s, bool all_streams, Side side) {
+  const bool left = side == Side::left;
+  if (!timeexpr::vtmark_tv(a, left) || !project_sync(a.mark, s)) return 0;
+  if (a.mark == (left ? left_end() : right_end())) {
+    return report_error(
+        "One-point Range", "%s",
+        left ? "Can't evaluate left-range at ^left" : "Can't evaluate right-range at ^right");
+  }
+  b.mark = left ? new_mark_left_of(a.mark, s) : new_mark_right_of(a.mark, s);
+  if (!b.mark) return report_error(left ? "VRANGE_l" : "VRANGE_R", "Could not insert sync");
+  if (all_streams && !project_beside_all(b.mark, a.mark, side)) return 0;
+  resolve(b);
+  return 1;
+}
+
 }  // namespace
 
 int vrange_inner(Timepoint& a, Timepoint& b) {
@@ -145,27 +162,11 @@ int vrange_2t(Timepoint& a, Timepoint& b, Stream s, RangeMode mode) {
 }
 
 int vrange_l(Timepoint& a, Timepoint& b, Stream s, bool all_streams) {
-  if (!timeexpr::vtmark_tv(a, true) || !project_sync(a.mark, s)) return 0;
-  if (a.mark == left_end()) {
-    return report_error("One-point Range", "Can't evaluate left-range at ^left");
-  }
-  b.mark = new_mark_left_of(a.mark, s);
-  if (!b.mark) return report_error("VRANGE_l", "Could not insert sync");
-  if (all_streams && !project_beside_all(b.mark, a.mark, Side::left)) return 0;
-  resolve(b);
-  return 1;
+  return one_point_range(a, b, s, all_streams, Side::left);
 }
 
 int vrange_r(Timepoint& a, Timepoint& b, Stream s, bool all_streams) {
-  if (!timeexpr::vtmark_tv(a, false) || !project_sync(a.mark, s)) return 0;
-  if (a.mark == right_end()) {
-    return report_error("One-point Range", "Can't evaluate right-range at ^right");
-  }
-  b.mark = new_mark_right_of(a.mark, s);
-  if (!b.mark) return report_error("VRANGE_R", "Could not insert sync");
-  if (all_streams && !project_beside_all(b.mark, a.mark, Side::right)) return 0;
-  resolve(b);
-  return 1;
+  return one_point_range(a, b, s, all_streams, Side::right);
 }
 
 namespace {
