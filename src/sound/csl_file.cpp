@@ -136,12 +136,6 @@ std::int16_t csl_open(const SoundDeviceKind*, SoundDevice* dev) {
   return dev->state == DeviceState::writing ? open_write(dev) : open_read(dev);
 }
 
-std::int16_t csl_close(SoundDevice* dev) {
-  delete csl(dev);
-  dev->priv = nullptr;
-  return 1;
-}
-
 SampleRange range_of(const CslFile& c) {
   if (c.peak_a > 0) return {0, c.peak_a};
   if (c.peak_b > 0) return {0, c.peak_b};
@@ -215,7 +209,7 @@ constexpr SoundDeviceKind kCslKind = {"Kay CSL",
                                       12500,
                                       16,
                                       csl_open,
-                                      csl_close,
+                                      release_state<CslFile>,
                                       csl_sample_range,
                                       csl_write,
                                       csl_read,

@@ -66,12 +66,6 @@ std::int16_t float_open(const SoundDeviceKind*, SoundDevice* dev) {
   return dev->state == DeviceState::writing ? open_write(dev) : open_read(dev);
 }
 
-std::int16_t float_close(SoundDevice* dev) {
-  delete floats(dev);
-  dev->priv = nullptr;
-  return 1;
-}
-
 std::int16_t float_sample_range(SoundDevice* dev, SampleRange* out) {
   *out = {0, whole_peak(floats(dev)->peak)};
   return 32;
@@ -151,7 +145,7 @@ constexpr SoundDeviceKind kFloatKind = {"Klatt default",
                                         11025,
                                         32,
                                         float_open,
-                                        float_close,
+                                        release_state<FloatFile>,
                                         float_sample_range,
                                         float_write,
                                         float_read,

@@ -50,6 +50,13 @@ std::int32_t default_length(SoundDevice* dev);  // -1: no count kept
 std::int16_t default_pause(SoundDevice* dev, std::int16_t flag);
 std::int16_t default_abort(SoundDevice* dev);
 std::int32_t default_playing(SoundDevice* dev);
+// The close of a kind whose whole state is one State object, made with new by its open.
+template <class State>
+std::int16_t release_state(SoundDevice* dev) {
+  delete static_cast<State*>(dev->priv);
+  dev->priv = nullptr;
+  return 1;
+}
 
 // The nine kinds, in registration order. The file kinds are defined beside their formats; the
 // last two by the audio devices (cached_device.cpp, wave_device.cpp).

@@ -104,12 +104,6 @@ std::int16_t sun_open(const SoundDeviceKind* kind, SoundDevice* dev) {
   return dev->state == DeviceState::writing ? open_write(kind, dev) : open_read(kind, dev);
 }
 
-std::int16_t sun_close(SoundDevice* dev) {
-  delete sun(dev);
-  dev->priv = nullptr;
-  return 1;
-}
-
 std::int16_t sun_sample_range(SoundDevice* dev, SampleRange* out) {
   *out = sun(dev)->range;
   return static_cast<std::int16_t>(width(sun(dev)->encoding) * 8);
@@ -197,7 +191,7 @@ constexpr SoundDeviceKind make_kind(const char* description, const char* extensi
           16000,
           bits,
           sun_open,
-          sun_close,
+          release_state<SunFile>,
           sun_sample_range,
           sun_write,
           sun_read,

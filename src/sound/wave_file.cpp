@@ -96,12 +96,6 @@ std::int16_t wave_open(const SoundDeviceKind*, SoundDevice* dev) {
   return dev->state == DeviceState::writing ? open_write(dev) : open_read(dev);
 }
 
-std::int16_t wave_close(SoundDevice* dev) {
-  delete wave(dev);
-  dev->priv = nullptr;
-  return 1;
-}
-
 std::int16_t wave_sample_range(SoundDevice* dev, SampleRange* out) {
   *out = wave(dev)->range;
   return wave(dev)->bits;
@@ -169,7 +163,7 @@ constexpr SoundDeviceKind kWaveKind = {"Windows WAVE",
                                        11025,
                                        8,
                                        wave_open,
-                                       wave_close,
+                                       release_state<WaveFile>,
                                        wave_sample_range,
                                        wave_write,
                                        wave_read,
