@@ -46,7 +46,7 @@ enum Unreadable : int {
 };
 
 // What a short read was reading.
-enum ReadKind : int { kReadInt16 = 1, kReadByte = 2, kReadString = 4 };
+enum ReadKind : int { kReadInt16 = 1, kReadByte = 2, kReadFieldByte = 3, kReadString = 4 };
 
 struct Reader {
   Reader(std::FILE* f, const char* n) : file(f), name(n) {}
@@ -210,7 +210,7 @@ void read_field(Reader& r, Stream s, int f, std::uint8_t* record) {
     if (text[0] != '\0' && *end != '\0') r.unreadable(kMisplaced);
     std::memcpy(at, &x, sizeof x);
   } else if (fd.type == FieldType::enum8) {
-    *at = r.byte(3);
+    *at = r.byte(kReadFieldByte);
     if (*at >= fd.value_count) r.unreadable(kMisplaced);
   } else {
     const std::int16_t v = r.int16();
@@ -300,7 +300,16 @@ void read_sections(Reader& r) {
   }
 }
 
-// An empty tessel whose end variables hold its ends, and no other global pointer holding a mark.
+void unbind_procedure_pointers() {
+  const int n = named_slot_count(PointerScope::procedure);
+  for (int slot = 0; slot < n; ++slot) {
+    if (PointerVar* v = named_slot_pointer(PointerScope::procedure, slot)) v->mark = nullptr;
+  }
+}
+
+// An empty tessel whose end variables hold its ends, and no other global or named procedure
+// pointer holding a mark: the reset has freed every mark they could hold, and the file binds
+// again only those it names.
 void start_empty() {
   tessel_reset(false);
   GlobalVars& g = machine_state().globals;
@@ -311,13 +320,7 @@ void start_empty() {
   }
   if (g.tessel_start != nullptr) g.tessel_start->mark = tessel_state().left;
   if (g.tessel_end != nullptr) g.tessel_end->mark = tessel_state().right;
-}
-
-void unbind_procedure_pointers() {
-  const int n = named_slot_count(PointerScope::procedure);
-  for (int slot = 0; slot < n; ++slot) {
-    if (PointerVar* v = named_slot_pointer(PointerScope::procedure, slot)) v->mark = nullptr;
-  }
+  unbind_procedure_pointers();
 }
 
 }  // namespace
@@ -340,7 +343,6 @@ int restore_tessel(const char* file_name) {
     std::copy(std::begin(before.selection), std::end(before.selection), t.selection);
     t.selection_count = before.selection_count;
     start_empty();
-    unbind_procedure_pointers();
     return 0;
   }
   t.empty = false;

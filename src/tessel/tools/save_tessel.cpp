@@ -40,7 +40,8 @@ struct Writer {
   void string(const char* s) { bytes(s, std::strlen(s) + 1); }
   void real(double x) {
     char text[32] = "";
-    if (x != kGapReal) std::snprintf(text, sizeof text, "%g", x);
+    // Enough digits to read back the same double; the reader takes any form that %lg reads.
+    if (x != kGapReal) std::snprintf(text, sizeof text, "%.17g", x);
     string(text);
   }
 };

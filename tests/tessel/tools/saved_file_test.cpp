@@ -181,6 +181,7 @@ TEST_F(SavedFileTest, ProcedurePointersAreSavedByName) {
   save_tessel(path_.c_str());
   here.mark = start.mark = nullptr;
   build("");
+  unbound.mark = tessel_state().right;  // a mark of the tessel that the restore replaces
   m.frame = &frame;
   m.descriptor = &descriptor;
   ASSERT_EQ(restore(), 1);
@@ -191,6 +192,54 @@ TEST_F(SavedFileTest, ProcedurePointersAreSavedByName) {
   EXPECT_EQ(unbound.mark, nullptr);
   m.frame = nullptr;
   m.descriptor = nullptr;
+}
+
+Bytes number_of(const SyncMark* m) {
+  const int n = sync_number(m);
+  return {std::uint8_t(n >> 8), std::uint8_t(n & 0xFF)};
+}
+
+bool contains(const Bytes& file, const Bytes& part) {
+  return std::search(file.begin(), file.end(), part.begin(), part.end()) != file.end();
+}
+
+TEST_F(SavedFileTest, AMarkOfOneStreamIsWrittenWithItsNeighbouringStreams) {
+  tessel_state().spine_mode = true;
+  build("phone: @1 k @2");
+  save_tessel(path_.c_str());
+  const std::string before = chart_of({});
+  Bytes file = read_file();
+  const auto phone = static_cast<std::uint8_t>(index_of(Stream::phone));
+  Bytes spine{'}', 0xFF, 0xFE, '|'};
+  for (std::uint8_t b : number_of(mark(1))) spine.push_back(b);
+  spine.insert(spine.end(), {0xFF, phone});
+  Bytes section{'}', 0, phone, '|'};
+  for (std::uint8_t b : number_of(mark(1))) section.push_back(b);
+  section.insert(section.end(), {0xFE, 0xFF, '{'});
+  EXPECT_TRUE(contains(file, spine));
+  EXPECT_TRUE(contains(file, section));
+  // A byte that is no tag is passed over.
+  file.insert(file.end() - 1, 'A');
+  write_file(file);
+  build("");
+  ASSERT_EQ(restore(), 1) << ::testing::PrintToString(reports());
+  EXPECT_EQ(chart_of({}), before);
+}
+
+TEST_F(SavedFileTest, DoublesReadBackUnchanged) {
+  build("klatt: @1 2 @2");
+  const double kValues[] = {0.1, 1.0 / 3.0, -2.5e-7, 123456789.125};
+  for (double x : kValues) {
+    set_klatt_hed_size(token_data(right_link(mark(1), Stream::klatt).token()), &x);
+    save_tessel(path_.c_str());
+    ASSERT_EQ(restore(), 1);
+    Token* t = right_link(next_sync(tessel_state().left, Stream::klatt), Stream::klatt).token();
+    ASSERT_NE(t, nullptr);
+    double read = 0;
+    std::memcpy(&read, get_klatt_hed_size(token_data(t)), sizeof read);
+    EXPECT_EQ(read, x);
+    build("klatt: @1 2 @2");
+  }
 }
 
 // The position just after the first occurrence of text (with its NUL) in the file.
