@@ -75,6 +75,14 @@ void unlink_chunk(Chunk* c) {
   if (h.first == c) h.first = c->next;
 }
 
+void release_chunks(Chunk* first) {
+  for (Chunk* c = first; c != nullptr;) {
+    Chunk* next = c->next;
+    release_chunk(c);
+    c = next;
+  }
+}
+
 }  // namespace
 
 int heap_error(int code) {
@@ -98,22 +106,14 @@ int heap_init(std::size_t chunk_size) {
 
 void heap_reset() {
   HeapState& h = heap();
-  for (Chunk* c = h.first; c != nullptr;) {
-    Chunk* next = c->next;
-    release_chunk(c);
-    c = next;
-  }
+  release_chunks(h.first);
   h.first = h.current = nullptr;
   heap_init(h.chunk_size != 0 ? h.chunk_size : kHeapChunkSize);
 }
 
 void heap_shutdown() {
   HeapState& h = heap();
-  for (Chunk* c = h.first; c != nullptr;) {
-    Chunk* next = c->next;
-    release_chunk(c);
-    c = next;
-  }
+  release_chunks(h.first);
   for (int i = 0; i < h.cached; ++i) release_chunk(h.cache[i]);
   h = HeapState{};
 }
