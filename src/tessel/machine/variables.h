@@ -93,31 +93,20 @@ void unregister_global(const VarCell& v);
 // registered as globals too.
 void set_tessel_end_vars(PointerVar& start, PointerVar& end);
 
-// Self-registering global cells, for the members of the rule program's global table.
-struct GlobalPointer : PointerVar {
-  GlobalPointer() { register_global(*this); }
-  ~GlobalPointer() { unregister_global(*this); }
-  GlobalPointer(const GlobalPointer&) = delete;
-  GlobalPointer& operator=(const GlobalPointer&) = delete;
+// Self-registering global cells, for the members of the rule program's global table. A token
+// cell is made with its stream, the others with nothing.
+template <class Var>
+struct Global : Var {
+  Global() { register_global(*this); }
+  explicit Global(Stream s) : Var(s) { register_global(*this); }
+  ~Global() { unregister_global(*this); }
+  Global(const Global&) = delete;
+  Global& operator=(const Global&) = delete;
 };
-struct GlobalInt : IntVar {
-  GlobalInt() { register_global(*this); }
-  ~GlobalInt() { unregister_global(*this); }
-  GlobalInt(const GlobalInt&) = delete;
-  GlobalInt& operator=(const GlobalInt&) = delete;
-};
-struct GlobalFloat : FloatVar {
-  GlobalFloat() { register_global(*this); }
-  ~GlobalFloat() { unregister_global(*this); }
-  GlobalFloat(const GlobalFloat&) = delete;
-  GlobalFloat& operator=(const GlobalFloat&) = delete;
-};
-struct GlobalToken : TokenVar {
-  explicit GlobalToken(Stream s) : TokenVar(s) { register_global(*this); }
-  ~GlobalToken() { unregister_global(*this); }
-  GlobalToken(const GlobalToken&) = delete;
-  GlobalToken& operator=(const GlobalToken&) = delete;
-};
+using GlobalPointer = Global<PointerVar>;
+using GlobalInt = Global<IntVar>;
+using GlobalFloat = Global<FloatVar>;
+using GlobalToken = Global<TokenVar>;
 
 // Every global PointerVar := null, TokenVar := {its stream, selector -1, zero data}, IntVar := 0,
 // FloatVar := 0.0.
