@@ -28,7 +28,8 @@ class Matcher {
   bool resume(const Continuation* k);
   bool atom(int e);
   bool token_matches(int e, int i, const Token* t, Stream s) const;
-  bool repeat_atom(int e, int count, int lo, int hi, const Continuation* k);
+  bool repeat_atom(int e, int lo, int hi, const Continuation* k);
+  static SyncMark* behind_previous_token(const MatchCursor& c);
   bool group(int e, int lo, int hi, const Continuation* k);
   bool group_again(const Continuation* k);
   bool negation(int e, int lo, int hi, const Continuation* k);
@@ -71,21 +72,48 @@ bool Matcher::sequence(int lo, int hi, const Continuation* k) {
     case PatternOp::branch:
       return false;  // never reached: groups enter their branches
     default:
-      return repeat_atom(e, 0, rest_lo, rest_hi, k);
+      return repeat_atom(e, rest_lo, rest_hi, k);
   }
 }
 
-// Longest first: cross one more matching token if possible, else let the rest try from here.
-bool Matcher::repeat_atom(int e, int count, int lo, int hi, const Continuation* k) {
+// Longest first. A repeated atom crosses one token per pass (the parser merges no repeated
+// letter into a literal run), so the longest run is crossed in a loop and shortened one token at
+// a time by walking back to the token before: a run of any length costs no stack.
+bool Matcher::repeat_atom(int e, int lo, int hi, const Continuation* k) {
   Repeat r = steps_[e].repeat;
-  MatchCursor saved = cursor();
-  if ((r != Repeat::once || count == 0) && atom(e)) {
-    bool ok = r == Repeat::once ? sequence(lo, hi, k) : repeat_atom(e, count + 1, lo, hi, k);
-    if (ok) return true;
-    cursor() = saved;
+  MatchCursor start = cursor();
+  if (r == Repeat::once) {
+    if (atom(e) && sequence(lo, hi, k)) return true;
+    cursor() = start;
+    return false;
   }
-  bool enough = r == Repeat::star || (r == Repeat::plus && count > 0);
-  return enough && sequence(lo, hi, k);
+  MatchCursor here = start;
+  int count = 0;
+  while (atom(e)) {
+    here = cursor();
+    ++count;
+  }
+  for (int least = r == Repeat::plus ? 1 : 0; count >= least; --count) {
+    cursor() = here;
+    if (sequence(lo, hi, k)) return true;
+    if (count > 1) here.mark = behind_previous_token(here);
+    if (count == 1) here = start;
+  }
+  cursor() = start;
+  return false;
+}
+
+// The cursor's place one token earlier in a run: behind the token before the one it crossed
+// last, across the empty marks between them.
+SyncMark* Matcher::behind_previous_token(const MatchCursor& c) {
+  bool rightwards = c.direction == Direction::rightwards;
+  Link crossed = rightwards ? left_link(c.mark, c.stream) : right_link(c.mark, c.stream);
+  SyncMark* m = rightwards ? crossed.token()->left : crossed.token()->right;
+  for (;;) {
+    Link back = rightwards ? left_link(m, c.stream) : right_link(m, c.stream);
+    if (back.is_token()) return m;
+    m = back.mark();
+  }
 }
 
 // Crosses the tokens of one atom: one token, or each token of a literal run in scan order.

@@ -2,10 +2,11 @@
 //
 // The matcher is a backtracking walk over the pattern's step tree. Each token the pattern
 // consumes is crossed with the cursor's guarded steps, so a boundary stream stops a pattern
-// exactly where it stops the machine's own scans. Alternatives and repetitions are tried by
+// exactly where it stops the machine's own scans. Alternatives and repeated groups are tried by
 // recursion on copies of the cursor (a cursor is four words), with the rest of the pattern
 // carried along as a chain of continuations on the C++ stack: no allocation, no exception, and
-// a mismatch simply returns false.
+// a mismatch simply returns false. A repeated single token is crossed in a loop, so a long run
+// of letters costs no stack; only a repeated group recurses once per pass.
 //
 // A rightwards scan walks the pattern's sequences first to last, a leftwards scan last to
 // first, so a left context is written in reading order.

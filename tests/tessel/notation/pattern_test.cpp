@@ -2,6 +2,8 @@
 // backtrack.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/tessel_text.h"
 #include "tessel/notation/procedure.h"
 #include "tessel/notation/scan.h"
@@ -96,6 +98,28 @@ TEST(Pattern, RepeatedGroupsAndEmptyBranchesEnd) {
   EXPECT_EQ(letters(t.mark(1)).right("(a|b|)*c"), t.mark(2));  // an empty pass ends the loop
   EXPECT_EQ(letters(t.mark(2)).left("^(ab)+c"), t.mark(1));
   EXPECT_EQ(letters(t.mark(1)).right("(ab)+a$"), nullptr);
+}
+
+TEST(Pattern, MatchEndsBehindItsLastToken) {
+  // The empty step @2..@3 after a repetition belongs to what follows, in either direction.
+  TesselText t("inp: @1 a a @2 @3 b @4");
+  ASSERT_TRUE(t.ok()) << t.error();
+  EXPECT_EQ(letters(t.mark(1)).right("a+"), t.mark(2));
+  EXPECT_EQ(letters(t.mark(1)).right("a*"), t.mark(2));
+  EXPECT_EQ(letters(t.mark(1)).right("a+b"), t.mark(4));
+  EXPECT_EQ(letters(t.mark(4)).left("[b]*"), t.mark(3));
+  EXPECT_EQ(letters(t.mark(2)).left("a+"), t.mark(1));
+}
+
+TEST(Pattern, LongRunsCostNoStack) {
+  // A word of 50 000 letters: a frame per letter would overflow the stack.
+  std::string line = "inp: @1";
+  for (int i = 0; i < 50000; ++i) line += " a";
+  TesselText t(line + " @2");
+  ASSERT_TRUE(t.ok()) << t.error();
+  EXPECT_EQ(letters(t.mark(1)).right("{letter}+"), t.mark(2));
+  EXPECT_EQ(letters(t.mark(1)).right("a*{letter}x"), nullptr);  // gives back every letter
+  EXPECT_EQ(letters(t.mark(2)).left("^a+"), t.mark(1));
 }
 
 TEST(Pattern, PhoneFeaturesAndPause) {
