@@ -2,6 +2,7 @@
 
 #include "tessel/core/values.h"
 #include "tessel/notation/rule_vars.h"
+#include "tessel/notation/walk.h"
 
 namespace korvan {
 namespace {
@@ -16,16 +17,6 @@ Token* token_beside(SyncMark* m, bool rightwards) {
     m = l.mark();
   }
   return nullptr;
-}
-
-// Whether a mark defined in b lies in the gap of empty marks from m in that direction.
-bool gap_has(SyncMark* m, Stream b, bool rightwards) {
-  while (m != nullptr) {
-    if (is_defined(m, b)) return true;
-    if (!is_defined(m, kPhone)) return false;
-    m = (rightwards ? right_link(m, kPhone) : left_link(m, kPhone)).mark();
-  }
-  return false;
 }
 
 }  // namespace
@@ -85,11 +76,11 @@ bool PhoneContext::unstressed() const {
 }
 
 bool PhoneContext::starts(Stream b) const {
-  return token_ != nullptr && gap_has(token_->left, b, false);
+  return token_ != nullptr && gap_left_has(kPhone, token_->left, b);
 }
 
 bool PhoneContext::ends(Stream b) const {
-  return token_ != nullptr && gap_has(token_->right, b, true);
+  return token_ != nullptr && gap_right_has(kPhone, token_->right, b);
 }
 
 }  // namespace korvan

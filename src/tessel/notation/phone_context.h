@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "tessel/core/schema.h"
 #include "tessel/core/tessel.h"
@@ -55,6 +56,10 @@ class PhoneContext {
   bool in(const PhoneString& set) const;
   bool is(const PhoneTest& test) const;
   std::uint8_t get(Field f) const;  // an enumerated field; 0 without a phone
+  // An enumerated field holds that value: p.has(Field::phone_transition, Transition::asp).
+  template <class E>
+  requires std::is_enum_v<E>
+  bool has(Field f, E v) const { return exists() && get(f) == static_cast<std::uint8_t>(v); }
 
   bool stressed() const;    // stress1
   bool unstressed() const;  // stress0

@@ -43,6 +43,11 @@ struct Int : GlobalInt {
     return *this;
   }
   Int& operator=(double v) { return *this = static_cast<int>(v); }
+  // Computed in double and truncated, as an assignment of the result would be.
+  Int& operator+=(double v) { return *this = value + v; }
+  Int& operator-=(double v) { return *this = value - v; }
+  Int& operator*=(double v) { return *this = value * v; }
+  Int& operator/=(double v) { return *this = value / v; }
 };
 
 struct Float : GlobalFloat {
@@ -51,6 +56,10 @@ struct Float : GlobalFloat {
     value = v;
     return *this;
   }
+  Float& operator+=(double v) { return *this = value + v; }
+  Float& operator-=(double v) { return *this = value - v; }
+  Float& operator*=(double v) { return *this = value * v; }
+  Float& operator/=(double v) { return *this = value / v; }
 };
 
 // Field f of a record of stream s, as a number (an enumerated field gives its value index), and

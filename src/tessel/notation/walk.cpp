@@ -11,4 +11,29 @@ Token* first_token_right(Stream s, SyncMark* m, const SyncMark* end) {
   return nullptr;
 }
 
+TokenAt token_left(Stream s, SyncMark* m) {
+  while (m != nullptr && is_defined(m, s)) {
+    Link l = left_link(m, s);
+    if (l.is_token()) return {l.token(), s};
+    m = l.mark();
+  }
+  return {nullptr, s};
+}
+
+namespace {
+
+bool gap_has(Stream s, const SyncMark* m, Stream b, bool rightwards) {
+  while (m != nullptr) {
+    if (is_defined(m, b)) return true;
+    if (!is_defined(m, s)) return false;
+    m = (rightwards ? right_link(m, s) : left_link(m, s)).mark();
+  }
+  return false;
+}
+
+}  // namespace
+
+bool gap_right_has(Stream s, const SyncMark* m, Stream b) { return gap_has(s, m, b, true); }
+bool gap_left_has(Stream s, const SyncMark* m, Stream b) { return gap_has(s, m, b, false); }
+
 }  // namespace korvan

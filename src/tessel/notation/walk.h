@@ -1,8 +1,11 @@
-// Walking a stream: the tokens between two marks, and the single empty steps between marks.
+// Walking a stream: the tokens between two marks, the token beside a mark, the single empty steps
+// between marks, and which streams mark the gap a mark lies in.
 //
 //   for (TokenAt m : tokens(Stream::morph, vars().word_left, vars().word_right)) {
-//     if (m.value() == static_cast<std::uint8_t>(MorphName::root)) ...
+//     if (m.is(MorphName::root)) ...
 //   }
+//   if (TokenAt syl = token_right(Stream::syllable, m); syl && syl.value() == 1) ...
+//   if (!gap_right_has(Stream::inton_phr, vars().phrase_left, Stream::sentence)) ...
 //
 // The walk crosses empty marks freely and takes no boundary into account; it reads the next token
 // only when it moves on, so a rule may edit other streams, and may replace the current token as
@@ -10,17 +13,35 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "tessel/core/schema.h"
 #include "tessel/core/tessel.h"
+#include "tessel/notation/variables.h"
 
 namespace korvan {
 
+// A token of a stream, or none (a null token answers every question with 0 or false).
 struct TokenAt {
   Token* token;
+  Stream stream;
+
+  explicit operator bool() const { return token != nullptr; }
   SyncMark* left() const { return token->left; }
   SyncMark* right() const { return token->right; }
   std::uint8_t* record() const { return token_data(token); }
+
+  // Field f as a number (an enumerated field gives its value index); value() is field 0.
+  int get(Field f) const {
+    return token != nullptr ? static_cast<int>(record_field(stream, token_data(token), f)) : 0;
+  }
+  int value() const { return get(static_cast<Field>(0)); }
+  template <class E>
+  requires std::is_enum_v<E>
+  bool is(E v) const { return token != nullptr && value() == static_cast<int>(v); }
+  template <class E>
+  requires std::is_enum_v<E>
+  bool has(Field f, E v) const { return token != nullptr && get(f) == static_cast<int>(v); }
 };
 
 // The first token of s right of m across empty marks, stopping at `end` (null: the stream's
@@ -32,7 +53,7 @@ class TokenWalk {
   class Iterator {
    public:
     Iterator(Stream s, Token* t, const SyncMark* end) : stream_(s), token_(t), end_(end) {}
-    TokenAt operator*() const { return TokenAt{token_}; }
+    TokenAt operator*() const { return TokenAt{token_, stream_}; }
     Iterator& operator++() {
       token_ = first_token_right(stream_, token_->right, end_);
       return *this;
@@ -57,6 +78,16 @@ class TokenWalk {
 
 // The tokens of s from `from` up to `to` (which must lie in s at or right of `from`).
 inline TokenWalk tokens(Stream s, SyncMark* from, const SyncMark* to) { return {s, from, to}; }
+
+// The first token of s right (left) of m across empty marks; none when m is not defined in s or
+// the stream ends first.
+inline TokenAt token_right(Stream s, SyncMark* m) { return {first_token_right(s, m, nullptr), s}; }
+TokenAt token_left(Stream s, SyncMark* m);
+
+// Whether a mark defined in b lies in the gap of s at m, stepping right (left) from m over the
+// empty marks of s, m itself included. Unlike a scan it knows no boundary streams.
+bool gap_right_has(Stream s, const SyncMark* m, Stream b);
+bool gap_left_has(Stream s, const SyncMark* m, Stream b);
 
 // The mark that m links straight to in s on that side (no token between), else null.
 inline SyncMark* next_empty_mark(Stream s, const SyncMark* m) {
