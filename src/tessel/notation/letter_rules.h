@@ -8,9 +8,12 @@
 //   return proc.done(letter_rules(c_rules, l, r));
 //
 // A row consumes the letters its `.letters` pattern matches from the mark left of the letter;
-// `.before` must match leftwards from there and `.after` rightwards from the end of the
-// consumed letters, each stopped by the procedure's boundary streams (so "$" is the root end when
-// morph is a boundary). The phones then replace whatever phones lay over the consumed letters.
+// `.taken_before` (rarely) takes letters left of that mark too, whose phones the row replaces:
+// {.letters = "h", .taken_before = "g", ...} for the gh of "night", met at its h.
+// `.before` must match leftwards from the left edge of what the row takes, `.after` rightwards
+// from the end of the consumed letters, each stopped by the procedure's boundary streams (so "$" is
+// the root end when morph is a boundary). The phones then replace whatever phones lay over the
+// consumed letters.
 #pragma once
 
 #include <span>
@@ -25,6 +28,7 @@ namespace korvan {
 
 struct LetterRule {
   LetterPattern letters;
+  LetterString taken_before{};  // the letters just left of the letter's mark, taken too
   LetterPattern before{};
   LetterPattern after{};
   WordSet root_in = WordSet::none;  // the root root_left..root_right is in this set
@@ -39,7 +43,7 @@ int letter_rules(std::span<const LetterRule> rules, SyncMark* l, Mark& r);
 int letter_rules(std::span<const LetterRule> rules, SyncMark* l, GlobalMark& r);
 
 // The mark behind the letters the row consumes at l when every condition of the row holds, else
-// null. Nothing is changed.
-SyncMark* letter_rule_matches(const LetterRule& rule, SyncMark* l);
+// null; *from (when given) := the left edge of what the row takes. Nothing is changed.
+SyncMark* letter_rule_matches(const LetterRule& rule, SyncMark* l, SyncMark** from = nullptr);
 
 }  // namespace korvan

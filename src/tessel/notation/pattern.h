@@ -42,7 +42,7 @@ struct PatternStep {
 // The compiled pattern of one alphabet: S is Stream::inp or Stream::phone.
 template <Stream S>
 struct BasicPattern {
-  static constexpr int kCapacity = 14;
+  static constexpr int kCapacity = 20;
   std::uint8_t size = 0;  // 0: the empty pattern, which always matches
   PatternStep steps[kCapacity] = {};
 
