@@ -64,8 +64,8 @@ constexpr State kStates[] = {
 
 bool period_after(SyncMark* r) { return letters(r).right("\\.") != nullptr; }
 
-// The period cannot end the sentence: a second period, or one blank and a word in lower case
-// ("in. long", "Jan., 5"), the comma or comma and quote coming before the blank.
+// The period cannot end the sentence: a second period, or one blank and anything but a capital
+// ("in. long", "Ill., and"), a comma or a comma and a quote coming before the blank.
 bool period_inside_sentence(SyncMark* r) {
   return letters(r).right("\\.\\.") != nullptr ||
          letters(r).right("\\.(,\"|,|){blank}!{blank}{lower}") != nullptr;
