@@ -20,9 +20,6 @@ namespace {
 
 constexpr const char* kTag = "RUNKLATT";
 
-SyncMark* left_end() { return tessel_state().left; }
-SyncMark* right_end() { return tessel_state().right; }
-
 void gap_token_error(Stream s, const SyncMark* m) {
   report_error(kTag, "GAP token in stream \"%s\", to the right of sync mark %i", get_stream_name(s),
                sync_number(m));

@@ -121,6 +121,9 @@ struct TesselState {
 };
 
 TesselState& tessel_state();
+// The end marks of the tessel.
+inline SyncMark* left_end() { return tessel_state().left; }
+inline SyncMark* right_end() { return tessel_state().right; }
 
 inline bool is_defined(const SyncMark* m, Stream s) { return (m->defined & stream_bit(s)) != 0; }
 inline Link left_link(const SyncMark* m, Stream s) { return m->links[index_of(s)].left; }

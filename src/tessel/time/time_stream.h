@@ -23,8 +23,4 @@ inline std::int16_t token_duration(const Token* t, Stream ts) {
   return value;
 }
 
-// The end marks of the tessel.
-inline SyncMark* left_end() { return tessel_state().left; }
-inline SyncMark* right_end() { return tessel_state().right; }
-
 }  // namespace korvan
