@@ -41,8 +41,14 @@ bool mode_off_command(SyncMark* start, const CommandWord& w, Mark& end) {
   Int* mode = mode_named(w.at(1));
   if (mode == nullptr) return false;
   end = w.chars[1]->right;
-  if (*mode == 0) escape_next_char(start, end);
+  const bool was_off = *mode == 0;
   spelling_modes_off();
+  if (was_off) {
+    // Read as plain text: the escaped back quote is spelled with the rest of the word. Spelling
+    // it here rather than returning before it keeps every call moving on through the input.
+    escape_next_char(start, end);
+    spell_token(start, end);
+  }
   return true;
 }
 

@@ -93,6 +93,6 @@ bool same_place(SyncMark* p, SyncMark* m) { return gap_end(p) == gap_end(m); }
 
 bool no_word_yet() { return vars().word_template.get(Field::word_name) == 1; }
 
-bool word_ends_at(SyncMark* p) { return scan_word_end(p) == kDone; }
+bool at_word_end(SyncMark* p) { return scan_word_end(p) == kDone; }
 
 }  // namespace korvan

@@ -58,7 +58,7 @@ bool capitals_shape(SyncMark* start, SyncMark*& c, SyncMark*& end) {
     SyncMark* q = caps[k - 1];
     if (Token* a = char_after(q); is(a, InpChar::apostrophe)) q = a->right;
     if (Token* s = char_after(q); is_s(s)) q = s->right;
-    if (word_ends_at(q)) {
+    if (at_word_end(q)) {
       c = caps[k - 1];
       end = q;
       return true;
@@ -102,7 +102,7 @@ bool single_letter(SyncMark* start, Mark& end) {
   Token* period = char_after(end);
   if (!is(period, InpChar::period) || at_input_end(end)) return true;
   Token* after = n ? char_after(n) : nullptr;
-  if (is(after, InpChar::apostrophe) && is_s(char_after(after->right))) {
+  if (after != nullptr && is(after, InpChar::apostrophe) && is_s(char_after(after->right))) {
     SyncMark* s_end = char_after(after->right)->right;
     delete_with_left_mark(period);
     end = s_end;
@@ -162,7 +162,7 @@ void normalize_apostrophe(SyncMark* start, Token* c, Mark& end) {
 void normalize_letters(SyncMark* start, Mark& end) {
   end = letter_run_end(start);
   vars().new_words = 1;
-  if (!word_ends_at(end)) return spell_in_spell_mode(start, end);
+  if (!at_word_end(end)) return spell_in_spell_mode(start, end);
   if (abbreviation_period(start, end) == kDone) return;
   const SyncMark* run = end.get();
   if (spelled_capitals(start, end)) return;

@@ -23,6 +23,6 @@ bool normalize_bracket_or_quote(SyncMark* start, Token* c, Mark& end);
 bool same_place(SyncMark* p, SyncMark* m);
 // No word has been made in this sentence yet.
 bool no_word_yet();
-bool word_ends_at(SyncMark* p);
+bool at_word_end(SyncMark* p);
 
 }  // namespace korvan
