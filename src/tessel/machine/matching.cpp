@@ -99,7 +99,7 @@ int test_field(Stream s, int f, std::uint8_t c) {
 
 int match_at_left() {
   MachineState& m = machine_state();
-  if ((m.left.kind & kPlainMark) == 0 && vtstsync_tv(m.left) != 0) return 1;
+  if (!is_resolved(m.left) && vtstsync_tv(m.left) != 0) return 1;
   if (m.cursor.mark == nullptr || m.left.mark == nullptr) return 1;
   return cursor_step_to(m.left.mark, true) != 0 && m.cursor.mark == m.left.mark ? 0 : 1;
 }

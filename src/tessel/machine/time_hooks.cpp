@@ -13,13 +13,11 @@ namespace {
 
 constinit TimeEvaluators evaluators;
 
-bool plain(const Timepoint& tp) { return (tp.kind & kPlainMark) != 0; }
-
-int fallback_ok(Timepoint& tp) { return plain(tp) ? 1 : 0; }
-int fallback_test(Timepoint& tp) { return plain(tp) ? 0 : 1; }
+int fallback_ok(Timepoint& tp) { return is_resolved(tp) ? 1 : 0; }
+int fallback_test(Timepoint& tp) { return is_resolved(tp) ? 0 : 1; }
 
 int fallback_range_2t(Timepoint& a, Timepoint& b, Stream s, RangeMode mode) {
-  if (mode != RangeMode::two_point || !plain(a) || !plain(b)) return 1;
+  if (mode != RangeMode::two_point || !is_resolved(a) || !is_resolved(b)) return 1;
   if (a.mark == b.mark) {
     report_error("Two-point Range", "The range pointers are equal");
     return 1;
@@ -28,7 +26,7 @@ int fallback_range_2t(Timepoint& a, Timepoint& b, Stream s, RangeMode mode) {
 }
 
 int fallback_one_point(Timepoint& a, Timepoint& b, Stream s, bool all, Side side) {
-  if (!plain(a) || project_sync(a.mark, s) == 0) return 0;
+  if (!is_resolved(a) || project_sync(a.mark, s) == 0) return 0;
   const TesselState& tessel = tessel_state();
   if (side == Side::left && a.mark == tessel.left) {
     return report_error("One-point Range", "Can't evaluate left-range at ^left");
@@ -54,7 +52,7 @@ int fallback_range_r(Timepoint& a, Timepoint& b, Stream s, bool all) {
 }
 
 int fallback_compare(Timepoint& a, Timepoint& b) {
-  if (!plain(a) || !plain(b)) return 1;
+  if (!is_resolved(a) || !is_resolved(b)) return 1;
   machine_state().compare = a.mark == b.mark ? 0 : 1;
   return 0;
 }

@@ -40,6 +40,9 @@ struct Timepoint {
   std::uint8_t kind = kPlainMark;
 };
 
+// Whether tp names a sync mark, given as one or resolved to one.
+inline bool is_resolved(const Timepoint& tp) { return (tp.kind & kPlainMark) != 0; }
+
 // The range modes of the edit operations: how LEFT..RIGHT becomes a span of the target stream.
 enum class RangeMode : std::uint8_t {
   two_point = 0,    // LEFT..RIGHT, both resolved and projected into the stream

@@ -21,8 +21,6 @@ namespace {
 
 constexpr const char* kTwoPointTag = "Two-point Range";
 
-bool is_resolved(const Timepoint& tp) { return (tp.kind & kPlainMark) != 0; }
-
 void resolve(Timepoint& tp) {
   tp.offset = 0;
   tp.kind = kPlainMark;

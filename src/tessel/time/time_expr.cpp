@@ -23,8 +23,6 @@
 namespace korvan::timeexpr {
 namespace {
 
-bool is_resolved(const Timepoint& tp) { return (tp.kind & kPlainMark) != 0; }
-
 void resolve(Timepoint& tp, SyncMark* m) {
   tp.mark = m;
   tp.offset = 0;
