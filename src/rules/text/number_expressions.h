@@ -21,10 +21,12 @@ int expand_decimal_point(SyncMark* start, Mark& end);
 int expand_slash(SyncMark* start, SyncMark* slash_left, SyncMark* slash_right, SyncMark* end);
 // Hours, ":" and two minute digits between the marks. kDone.
 int expand_time(SyncMark* start, SyncMark* end);
-// Four digits read as a year; kFailed (nothing changed) for a year with "00" in its middle.
-int read_year(SyncMark* start, SyncMark* end);
-// The amount after a dollar sign; start is the mark right of the "$". kDone.
-int expand_dollars(SyncMark* start);
+// Four digits read as a year; kFailed (nothing changed) for a year with "00" in its middle. end
+// moves behind a plural suffix that the year takes ("1980s").
+int read_year(SyncMark* start, Mark& end);
+// The amount after a dollar sign; start is the mark right of the "$", and end := behind the
+// amount and its currency words (start itself when only the sign could be named). kDone.
+int expand_dollars(SyncMark* start, Mark& end);
 // " dollar" after exactly " one", else " dollars", inserted immediately left of end. kDone.
 int insert_dollar_word(SyncMark* start, SyncMark* end);
 
