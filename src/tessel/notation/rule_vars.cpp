@@ -17,7 +17,10 @@ RuleVarsOwner& owner() { return the_owner; }
 
 }  // namespace
 
-RuleVars::RuleVars() { set_tessel_end_vars(tessel_start, tessel_end); }
+RuleVars::RuleVars() {
+  set_tessel_end_vars(tessel_start, tessel_end);
+  h_aspiration_flag = -1;
+}
 
 RuleVars& vars() {
   RuleVarsOwner& o = owner();

@@ -38,6 +38,9 @@ struct RuleVars {
   Int maindict_slot, rootdict_slot;  // user dictionaries
   Int fixed_duration, fixed_duration_2;
 
+  // The other letter rule sets a word may be read by; 0 at start and after a restart.
+  Int romanized_names_mode, simple_letters_mode, slavic_names_mode, spanish_names_mode;
+
   // One word on its way to phones.
   Int word_found, word_has_phones, lookup_rest, root_count, prefix_count, syllable_count;
   Int compound_split, suffix_found, except_stress_found, dict_stress_found, funct_mark_word;
@@ -46,6 +49,8 @@ struct RuleVars {
   // Durations (ms): the phone being timed and the user's adjustment.
   Float segment_duration;
   Int dur_adjust_amount, dur_adjust_mode, dur_adjust_percent;
+  Int h_aspiration_flag;  // 1 once an aspiration interval is laid; -1 at start
+  Int hiatus_flag;        // 1 when the last acoustic nucleus ran straight into a vowel
 
   // Pitch register (tenths of a hertz) and declination.
   Float f0_baseline, f0_range, f0_reference, f0_fall_limit, decline_count;

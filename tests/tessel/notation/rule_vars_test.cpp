@@ -19,6 +19,8 @@ TEST(RuleVars, TypedMembersAndTheMachineTable) {
   RuleVars& v = vars();
   EXPECT_EQ(machine_state().globals.tessel_start, &v.tessel_start);
   EXPECT_EQ(v.tessel_start.get(), tessel_state().left);  // set by the rule-state reset
+  EXPECT_EQ(v.h_aspiration_flag, -1);                    // the one start value that is not 0
+  EXPECT_EQ(v.intonation_option + v.dur_adjust_amount + v.spanish_names_mode, 0);
   v.segment_duration = 57.9;
   v.syllable_count = v.segment_duration;  // truncated toward zero, as every float to int
   EXPECT_EQ(v.syllable_count, 57);
