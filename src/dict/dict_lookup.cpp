@@ -44,14 +44,15 @@ SyncMark* pass_tokens(SyncMark* m, Stream s, int n) {
   return m;
 }
 
-// LEFT and RIGHT as sync marks; an abort unwinds when they cannot be evaluated.
-void left_and_right(SyncMark** left, SyncMark** right) {
+// LEFT and RIGHT as sync marks. When they cannot be evaluated the run is aborted: inside a rule
+// procedure that unwinds; outside one it returns false, and the caller has no range to look up.
+bool left_and_right(SyncMark** left, SyncMark** right) {
   PointerVar l;
   PointerVar r;
-  get_left(&l);
-  get_right(&r);
+  if (get_left(&l) != 0 || get_right(&r) != 0) return false;
   *left = l.mark;
   *right = r.mark;
+  return true;
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ std::optional<DictEntry> dict_translate(SyncMark* left, SyncMark* right, Dict d)
 int dict_lookup(Dict d, PointerVar* split1, PointerVar* split2) {
   SyncMark* left = nullptr;
   SyncMark* right = nullptr;
-  left_and_right(&left, &right);
+  if (!left_and_right(&left, &right)) return 1;
   std::optional<DictEntry> entry = dict_translate(left, right, d);
   if (!entry) return 1;
   dict_file_state().found_label = entry->label;
@@ -108,7 +109,7 @@ std::int16_t found_label() { return dict_file_state().found_label; }
 int in_word_set(Stream s, WordSet set) {
   SyncMark* left = nullptr;
   SyncMark* right = nullptr;
-  left_and_right(&left, &right);
+  if (!left_and_right(&left, &right)) return 1;
   return dict_contains(left, right, set, s) ? 0 : 1;
 }
 

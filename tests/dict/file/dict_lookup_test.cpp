@@ -196,6 +196,19 @@ TEST_F(DictLookupTest, AMarkOutsideTheKeyStreamIsReportedAndMisses) {
   EXPECT_EQ(get_abort(), 1);
 }
 
+// Outside a rule procedure the abort cannot unwind: the lookups then miss instead of reading a
+// range they never got.
+TEST_F(DictLookupTest, ALeftThatCannotBeEvaluatedAbortsAndMisses) {
+  load({{WordSet::ch_as_k, "a\n"}}, {{Dict::words, "a\t/x/\n"}});
+  TesselText t("inp: @1 a @2 | Ms: @1 10 @2");
+  ASSERT_TRUE(t.ok()) << t.error();
+  range(t.mark(1), t.mark(2));
+  offset_left(Stream::Ms, 500);  // past the tessel's end
+  EXPECT_EQ(dict_lookup(Dict::words), 1);
+  EXPECT_EQ(in_word_set(Stream::inp, WordSet::ch_as_k), 1);
+  EXPECT_EQ(get_abort(), 1);
+}
+
 TEST_F(DictLookupTest, LoadsAFileOfExactlyItsLengthAndRefusesAShorterOne) {
   TestDictionaryFile file(folder() / "test.lxd", {{WordSet::ch_as_k, "chorus\n"}},
                           {{Dict::words, "a\t/x/\n"}, {Dict::pnames, "ann\t/A n/\n"}});
