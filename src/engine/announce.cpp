@@ -63,7 +63,7 @@ void estimate_sentence() {
   SyncMark* p2 = v.tessel_start;
   if (e.group_size_mode == 1) {
     p2 = v.group_right;
-    d = sentence_part_ms(v.tessel_start, p2);
+    sentence_part_ms(v.tessel_start, p2);  // the estimate leaves the word durations behind
   } else if (e.group_size_mode >= 2) {
     p2 = end_of_groups(v.group_right, e.group_size_mode);
     d = sentence_part_ms(v.tessel_start, p2);

@@ -27,7 +27,7 @@ static_assert(kCharTable['`'] == static_cast<std::uint8_t>(InpChar::backquote));
 int wordsin() { return lfile_find("wordsin"); }
 
 bool report_foreign(int c) {
-  char shown[8];
+  char shown[16];
   if (c >= 0x20 && c < 0x7F) {
     shown[0] = static_cast<char>(c);
     shown[1] = '\0';

@@ -124,7 +124,7 @@ void write_word(std::string& out, const Token* word) {
   out += '[';
   for (TokenAt syl :
        tokens(Stream::syllable, in_stream(Stream::syllable, word->left), word->right)) {
-    const int stress = *reinterpret_cast<const std::int16_t*>(get_syllable_name(syl.record()));
+    const int stress = field_value<std::int16_t>(get_syllable_name(syl.record()));
     out += stress_digit(stress);
     bool first = true;
     for (Token* p = token_between(Stream::phone, in_stream(Stream::phone, syl.left()), syl.right());
@@ -160,8 +160,7 @@ void write_punctuation(std::string& out, SyncMark* q) {
 }
 
 int word_number(const Token* w) {
-  return *reinterpret_cast<const std::int16_t*>(
-      get_word_name(const_cast<std::uint8_t*>(token_data(w))));
+  return field_value<std::int16_t>(get_word_name(const_cast<std::uint8_t*>(token_data(w))));
 }
 
 void transcribe(std::string& out, int after, bool& first) {

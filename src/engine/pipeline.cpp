@@ -76,7 +76,7 @@ void stretch_group() {
   SyncMark* from = gap_start(nearest_mark(Stream::klatt, v.group_left, Side::left), Stream::klatt);
   SyncMark* to = nearest_mark(Stream::klatt, v.group_right, Side::right);
   for (TokenAt t : tokens(Stream::klatt, from, to)) {
-    const double stretch = *reinterpret_cast<const double*>(get_klatt_stretch_fac(t.record()));
+    const double stretch = field_value<double>(get_klatt_stretch_fac(t.record()));
     if (stretch == 1.0) continue;
     const std::int32_t d = duration(t.left(), t.right());
     if (d != kNoDuration)

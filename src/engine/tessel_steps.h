@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 
 #include "tessel/core/schema.h"
@@ -29,6 +30,14 @@ SyncMark* insert_record_before(Stream s, SyncMark* m, const std::uint8_t* record
 void project_before_mark(SyncMark* m, SyncMark* before, std::initializer_list<Stream> streams);
 // m becomes defined in every stream, where it falls.
 void project_everywhere(SyncMark* m);
+
+// A number field of a packed record, which need not be aligned for its type.
+template <class T>
+T field_value(const std::uint8_t* field) {
+  T v;
+  std::memcpy(&v, field, sizeof v);
+  return v;
+}
 
 // Field 0 of an inp token.
 std::uint8_t inp_value(const Token* t);

@@ -56,7 +56,7 @@ bool first_word_of_utterance() {
   RuleVars& v = vars();
   if (any_token_between(Stream::word, v.utterance_start, v.word_left)) return false;
   Token* w = token_between(Stream::word, v.word_left, nullptr);
-  return w != nullptr && *reinterpret_cast<const std::int16_t*>(get_word_name(token_data(w))) == 1;
+  return w != nullptr && field_value<std::int16_t>(get_word_name(token_data(w))) == 1;
 }
 
 double ms_between(SyncMark* a, SyncMark* b) {

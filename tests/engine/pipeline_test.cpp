@@ -4,6 +4,7 @@
 #include "engine/engine_vars.h"
 #include "engine/pipeline.h"
 #include "engine/stages.h"
+#include "engine/tessel_steps.h"
 #include "sentence_fixture.h"
 #include "tessel/notation/edits.h"
 #include "tessel/notation/procedure.h"
@@ -24,7 +25,7 @@ StageLog stage_log;
 int word_at(SyncMark* m) {
   Token* last = nullptr;
   for (TokenAt w : tokens(Stream::word, vars().tessel_start, m)) last = w.token;
-  return last == nullptr ? 0 : *reinterpret_cast<std::int16_t*>(get_word_name(token_data(last)));
+  return last == nullptr ? 0 : field_value<std::int16_t>(get_word_name(token_data(last)));
 }
 
 void note(const std::string& s) { stage_log.text += s + " "; }
