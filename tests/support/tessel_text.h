@@ -1,11 +1,11 @@
 // A tessel written as one line of text, and read back as text, for tests.
 //
-//   TesselText t("inp: 1 c h e f 2 | morph: 1 root 2");
+//   TesselText t("inp: @1 c h e f @2 | morph: @1 root @2");
 //   ... run a rule ...
 //   EXPECT_EQ(t.read(Stream::phone), "S E f");
 //
-// The line lists streams separated by '|', each as "name: items". An item that is a number names
-// a sync mark; the same number in two streams is the same mark, and numbers must rise from left
+// The line lists streams separated by '|', each as "name: items". An item "@n" (n a number) names
+// a sync mark; the same name in two streams is the same mark, and numbers must rise from left
 // to right. Any other item is a token, written as the stream shows its values ("root", "30", "s",
 // "' '" for a blank character), optionally followed by fields: "t(transition=asp,stress=stress0)".
 // A stream that starts (ends) with a token starts at the tessel's left (ends at its right) end;

@@ -18,6 +18,8 @@ namespace korvan {
 
 template <class Cell>
 struct MarkAccess : Cell {
+  MarkAccess() = default;
+  MarkAccess(SyncMark* m) { this->mark = m; }        // NOLINT: Mark e = letters(l).right("ch");
   operator SyncMark*() const { return this->mark; }  // NOLINT: reads as its mark
   explicit operator bool() const { return this->mark != nullptr; }
   SyncMark* get() const { return this->mark; }
