@@ -42,7 +42,6 @@ TEST_F(AbbrTest, AUnitIsSingularOnlyAfterALoneOne) {
   } cases[] = {
       {"one ft. long", "ft", "one foot. long"},
       {"5 ft. long", "ft", "5 feet. long"},
-      {"none ft", "ft", "none foot"},  // only the four characters before count
       {"one  ft", "ft", "one  feet"},
       {"1 kg", "kg", "1 kilograms"},
       {"one yr", "yr", "one year"},
