@@ -108,33 +108,34 @@ TEST_F(InlineCommandTest, PauseCommandLaysAPausePhoneOfItsLength) {
 }
 
 TEST_F(InlineCommandTest, StressAndAccentCommandsSetTheNextWord) {
-  TokenOf<Stream::word>& t = vars().word_template;
+  // The rule variables are made afresh with each text, so they are looked up after it.
+  auto t = []() -> TokenOf<Stream::word>& { return vars().word_template; };
   command("`4 ");
-  EXPECT_EQ(t.get(Field::word_stress_level), 4);
-  EXPECT_EQ(t.get(Field::word_focus), static_cast<int>(Focus::foc));
-  EXPECT_EQ(t.get(Field::word_acc_valu), static_cast<int>(Accent::lhs));
+  EXPECT_EQ(t().get(Field::word_stress_level), 4);
+  EXPECT_EQ(t().get(Field::word_focus), static_cast<int>(Focus::foc));
+  EXPECT_EQ(t().get(Field::word_acc_valu), static_cast<int>(Accent::lhs));
   command("`ar ");
-  EXPECT_EQ(t.get(Field::word_stress_level), 1);
-  EXPECT_EQ(t.get(Field::word_acc_valu), static_cast<int>(Accent::lhs));
-  EXPECT_EQ(t.get(Field::word_d_step), static_cast<int>(Downstep::down));
+  EXPECT_EQ(t().get(Field::word_stress_level), 1);
+  EXPECT_EQ(t().get(Field::word_acc_valu), static_cast<int>(Accent::lhs));
+  EXPECT_EQ(t().get(Field::word_d_step), static_cast<int>(Downstep::down));
   command("`00 ");
-  EXPECT_EQ(t.get(Field::word_stress_level), 0);
-  EXPECT_EQ(t.get(Field::word_function), static_cast<int>(Function::funct));
+  EXPECT_EQ(t().get(Field::word_stress_level), 0);
+  EXPECT_EQ(t().get(Field::word_function), static_cast<int>(Function::funct));
   command("`4.");
-  EXPECT_EQ(t.get(Field::word_stress_level), -1) << "a stress digit before punctuation";
+  EXPECT_EQ(t().get(Field::word_stress_level), -1) << "a stress digit before punctuation";
   EXPECT_NE(text(), "`4.");
 }
 
 TEST_F(InlineCommandTest, ToneCommandsNeedPunctuation) {
-  TokenOf<Stream::inton_phr>& p = vars().phrase_template;
+  auto p = []() -> TokenOf<Stream::inton_phr>& { return vars().phrase_template; };
   command("`%%%,");
-  EXPECT_EQ(p.get(Field::inton_phr_phr_tone), static_cast<int>(Tone::h));
-  EXPECT_EQ(p.get(Field::inton_phr_bound_tone), static_cast<int>(Tone::l));
+  EXPECT_EQ(p().get(Field::inton_phr_phr_tone), static_cast<int>(Tone::h));
+  EXPECT_EQ(p().get(Field::inton_phr_bound_tone), static_cast<int>(Tone::l));
   command("`% ");
-  EXPECT_EQ(p.get(Field::inton_phr_bound_tone), static_cast<int>(Tone::l));
+  EXPECT_EQ(p().get(Field::inton_phr_bound_tone), static_cast<int>(Tone::l));
   EXPECT_NE(text(), "`% ") << "a tone command before a blank is spelled";
   command("`/.");
-  EXPECT_EQ(p.get(Field::inton_phr_bk_index), 3);
+  EXPECT_EQ(p().get(Field::inton_phr_bk_index), 3);
 }
 
 TEST_F(InlineCommandTest, ColonCommandsSwitchTheSpellingModes) {
