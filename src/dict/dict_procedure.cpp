@@ -2,7 +2,6 @@
 
 #include "dict/dict_lookup.h"
 #include "dict/plain_entries.h"
-#include "tessel/machine/edits.h"
 #include "tessel/machine/left_right.h"
 #include "tessel/machine/state.h"
 #include "tessel/notation/places.h"
@@ -43,11 +42,6 @@ int write_plain_entry(Dict d, int label, SyncMark* l, SyncMark* r) {
   if (e == nullptr) return kFailed;
   set_range(l, r);
   return rule_result(insert_plain_entry(*e));
-}
-
-int write_text(SyncMark* l, SyncMark* r, std::span<const std::uint8_t> text) {
-  set_range(l, r);
-  return rule_result(insert_string(Stream::inp, Bytes(text), RangeMode::two_point));
 }
 
 const std::uint8_t* char_right_of(const SyncMark* m) {

@@ -16,7 +16,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "dict/dictionaries.h"
 #include "tessel/core/schema.h"
@@ -36,9 +35,6 @@ int find_entry(Dict d, SyncMark* l, SyncMark* r, PointerVar* split1 = nullptr,
 // The label's plain values over l..r in their stream. kDone, or kFailed when the label has no
 // plain entry or the range cannot be formed.
 int write_plain_entry(Dict d, int label, SyncMark* l, SyncMark* r);
-
-// Input characters (inp values) over l..r. kDone or kFailed, as above.
-int write_text(SyncMark* l, SyncMark* r, std::span<const std::uint8_t> text);
 
 // The record of the inp character right (left) of m across empty marks; null when the stream
 // ends first or m is not in inp.
