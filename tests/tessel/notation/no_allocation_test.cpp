@@ -1,6 +1,7 @@
 // An ordinary match or mismatch neither allocates nor throws: a rule runs for every letter and
 // phone, so the notation's questions must cost no heap. The global operator new of this test
-// binary counts what is allocated while a window is open.
+// binary counts what is allocated while a window is open (not under the address sanitizer, which
+// owns operator new itself).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,6 +21,9 @@ AllocationCount the_count;
 
 }  // namespace
 
+#if !defined(__SANITIZE_ADDRESS__)
+constexpr bool kCounts = true;
+
 void* operator new(std::size_t size) {
   if (the_count.counting) ++the_count.news;
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
@@ -27,6 +31,9 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#else
+constexpr bool kCounts = false;
+#endif
 
 namespace korvan {
 namespace {
@@ -61,6 +68,7 @@ int ask_everything(const TesselText& t) {
 TEST(NoAllocation, MatchesAndMismatches) {
   TesselText t("inp: @1 c e @2 n t @3 | morph: @1 root @3 | phone: @1 s @2 E n @3 | word: @1 1 @3");
   ASSERT_TRUE(t.ok()) << t.error();
+  if (!kCounts) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
   the_count = {true, 0};
   int held = -1;
   EXPECT_NO_THROW(held = ask_everything(t));
