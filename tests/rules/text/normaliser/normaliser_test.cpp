@@ -37,12 +37,18 @@ constexpr Case kWordCases[] = {
     {"Dr. Smith is here.", "doctor smith is here"},
     {"The BBC said so.", "the bee bee see said so"},
     {"Plan B is good.", "plan bee is good"},
+    {"Ask J. Smith now.", "ask jay smith now"},
+    {"Mind your p's and q's now.", "mind your pee's and cue's now"},
+    {"The BBC's show.", "the bee bee see's show"},
+    {"Call `:s me now.", "call em ee en owe double you"},
     // Symbols.
     {"Use and/or here.", "use and sslash or here"},
     {"Tom & Jerry ran.", "tom and jerry ran"},
     {"A state-of-the-art car.", "a state of the art car"},
     {"Wait -- now.", "wait now"},
     {"Say x*y now.", "say eks asterisk wie now"},
+    {"Add +5 more.", "add plus five more"},
+    {"Go to #1 now.", "go to number one now"},
     // Inline commands make no word; a word that is no command is spelled.
     {"`v2 Hi there.", "hi there"},
     {"`3 very good.", "very good"},
