@@ -57,7 +57,8 @@ bool settings_complete(const GenerateSpec& settings) {
   if ((set & kFrameDurSet) == 0 || settings.frame_dur <= 0) {
     return report_error(kTag, "The frame duration is not initialized") != 0;
   }
-  if ((set & kTimeStreamSet) == 0) {
+  // A stream number from a command operand may name no stream of the schema.
+  if ((set & kTimeStreamSet) == 0 || index_of(settings.time_stream) >= kStreamCount) {
     return report_error(kTag, "The time stream is not initialized") != 0;
   }
   if ((set & kParamListSet) == 0) {

@@ -150,6 +150,11 @@ TEST_F(GenerateTest, IncompleteSettingsAndUntimedMarksAreRefused) {
     EXPECT_EQ(reports()[0], c.report);
   }
   reports().clear();
+  GenerateSpec no_stream = settings(5, {Stream::F1});
+  no_stream.time_stream = stream_at(kStreamCount);
+  EXPECT_EQ(run(no_stream, 1, 3), 0);
+  EXPECT_EQ(reports(), std::vector<std::string>{"Generate: The time stream is not initialized"});
+  reports().clear();
   EXPECT_EQ(run(settings(5, {Stream::F1}), 1, 3), 0);
   ASSERT_EQ(reports().size(), 2u);
   EXPECT_NE(reports()[0].find("in parameter stream F1 is not defined in time stream Ms"),
