@@ -152,6 +152,9 @@ TEST_F(ChartEditTest, ShiftingAMarkMovesItsBarAndRecord) {
   EXPECT_EQ(chart_cell(chart(), kPhone, at + 1), '|');
   EXPECT_EQ(chart_cell(chart(), chart_ruler_row(chart()), at + 1), '+');
   EXPECT_EQ(column(2), at + 1);
+  const std::string before = shown(chart());
+  EXPECT_EQ(chart_shift_mark(chart(), kPhone, at), 0);  // no mark there any more
+  EXPECT_EQ(shown(chart()), before);
 }
 
 TEST(GridTextTest, WritesAcrossAndDown) {
