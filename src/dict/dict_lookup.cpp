@@ -66,7 +66,7 @@ int dict_contains(SyncMark* left, SyncMark* right, WordSet set, Stream s) {
   return search_key_blob(blob.data.get(), blob.bytes, key);
 }
 
-std::optional<DictEntry> dict_translate(SyncMark* left, SyncMark* right, Dict d) {
+std::optional<DictEntryValue> dict_translate(SyncMark* left, SyncMark* right, Dict d) {
   const DictRecordLayout* record = layout_of(d);
   const LoadedBlob& blob = dictionary_blob(d);
   if (!keys_are_bytes(record, blob)) return std::nullopt;
@@ -81,14 +81,14 @@ std::optional<DictEntry> dict_translate(SyncMark* left, SyncMark* right, Dict d)
     return std::nullopt;
   }
   auto label = static_cast<std::int16_t>(value[2] | (value[3] << 8));
-  return DictEntry{value[0], value[1], label};
+  return DictEntryValue{value[0], value[1], label};
 }
 
 int dict_lookup(Dict d, PointerVar* split1, PointerVar* split2) {
   SyncMark* left = nullptr;
   SyncMark* right = nullptr;
   if (!left_and_right(&left, &right)) return 1;
-  std::optional<DictEntry> entry = dict_translate(left, right, d);
+  std::optional<DictEntryValue> entry = dict_translate(left, right, d);
   if (!entry) return 1;
   dict_file_state().found_label = entry->label;
   Stream s = layout_of(d)->key_stream;

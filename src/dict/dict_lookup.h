@@ -29,7 +29,7 @@ namespace korvan {
 
 // What a translation dictionary stores behind a key: two split counts (kNoSplit for none) and
 // the entry label that selects the key's code in the dictionary's procedure.
-struct DictEntry {
+struct DictEntryValue {
   std::uint8_t split1 = 0;
   std::uint8_t split2 = 0;
   std::int16_t label = 0;
@@ -63,7 +63,7 @@ int in_word_set(Stream s, WordSet set);
 int dict_contains(SyncMark* left, SyncMark* right, WordSet set, Stream s);
 
 // The entry of the key that the tokens of d's key stream from left to right spell, or none.
-std::optional<DictEntry> dict_translate(SyncMark* left, SyncMark* right, Dict d);
+std::optional<DictEntryValue> dict_translate(SyncMark* left, SyncMark* right, Dict d);
 
 // The hook of the rules' own word-set test, installed when the dictionaries are loaded.
 int word_set_lookup(WordSet set, Stream s, SyncMark* a, SyncMark* b);
