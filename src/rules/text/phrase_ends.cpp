@@ -137,6 +137,7 @@ int sentence_end(SyncMark* a, Mark& b) {
   Procedure proc;
   if (!proc) return kFailed;
   RuleVars& v = vars();
+  if (char_after(a) == nullptr) return proc.done(kFailed);
   v.read_next_chunk = 1;
   reading_vars().punct_class = 0;
   text_vars().pause_length = -1;

@@ -26,6 +26,8 @@ constexpr Case kNumberCases[] = {
     {"Many 100s of them.", "many hundreds of them"},
     {"Many 1000s of them.", "many thousands of them"},
     {"Many 1,000s of them.", "many one thousands of them"},
+    {"The 5,000th time.", "the five thousandth time"},
+    {"The 1,000,000th time.", "the one millionth time"},
     // Hundreds to billions, separators or none.
     {"We had 105 and 110 of them.", "we had one hundred five and one hundred ten of them"},
     {"We had 5,042 of them.", "we had five thousand forty two of them"},
@@ -82,6 +84,20 @@ TEST_F(NumbersTest, UnreadableNumbersAreSpelled) {
   const std::string commas = words_of("Read 1,23 now.");
   EXPECT_EQ(commas.substr(0, 9), "read one ") << commas;
   EXPECT_EQ(commas.substr(commas.size() - 14), " two three now") << commas;
+}
+
+// Every printable character next to digits, a dollar sign, a time or a decimal: the normaliser
+// gets through each text.
+TEST_F(NumbersTest, NoNumberTextStopsTheNormaliser) {
+  for (char c = ' '; c <= '~'; ++c) {
+    const std::string x(1, c);
+    for (const std::string& text : {"1" + x, "1" + x + "2", "$" + x, "$1" + x + "50", "1," + x,
+                                    "12:3" + x, "1.2" + x, x + "1", "1984" + x, "$.0" + x}) {
+      lay(text);
+      EXPECT_TRUE(normalise()) << "\"" << text << "\" stuck at \"" << this->text() << "\"";
+      reports.clear();
+    }
+  }
 }
 
 }  // namespace

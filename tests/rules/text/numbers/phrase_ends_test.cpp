@@ -99,6 +99,23 @@ TEST_F(PhraseEndsTest, AbbreviationPeriod) {
   EXPECT_EQ(read(Stream::sentence), "sent sent");
 }
 
+Token* second_word() {
+  Token* first = first_token_right(Stream::word, tessel_left(), nullptr);
+  return first != nullptr ? first_token_right(Stream::word, first->right, nullptr) : nullptr;
+}
+
+// The word before another word, from the left mark of the second: a number word before "one"
+// keeps a unit after it in the plural ("twenty one feet").
+TEST_F(PhraseEndsTest, PreviousWordBeforeOne) {
+  words_of("twenty one ft");
+  ASSERT_NE(second_word(), nullptr);
+  EXPECT_EQ(run_rule(check_previous_word, second_word()->left), kDone);
+  words_of("about one ft");
+  ASSERT_NE(second_word(), nullptr);
+  EXPECT_EQ(run_rule(check_previous_word, second_word()->left), kFailed);
+  EXPECT_EQ(run_rule(check_previous_word, start()), kFailed) << "no word before the first";
+}
+
 TEST_F(PhraseEndsTest, EllipsisAndWordEnds) {
   lay("a... b");
   Mark b;
