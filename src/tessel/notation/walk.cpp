@@ -1,5 +1,8 @@
 #include "tessel/notation/walk.h"
 
+#include "tessel/core/marks.h"
+#include "tessel/core/projection.h"
+
 namespace korvan {
 
 Token* first_token_right(Stream s, SyncMark* m, const SyncMark* end) {
@@ -31,7 +34,17 @@ bool gap_has(Stream s, const SyncMark* m, Stream b, bool rightwards) {
   return false;
 }
 
+SyncMark* nearest(Stream s, SyncMark* m, Side side) {
+  if (m == nullptr || is_defined(m, s)) return m;
+  return sync_neighbour(side, true, m, s).mark();
+}
+
 }  // namespace
+
+SyncMark* mark_at_or_left(Stream s, SyncMark* m) { return nearest(s, m, Side::left); }
+SyncMark* mark_at_or_right(Stream s, SyncMark* m) { return nearest(s, m, Side::right); }
+SyncMark* gap_leftmost(Stream s, SyncMark* m) { return gap_start(m, s); }
+SyncMark* gap_rightmost(Stream s, SyncMark* m) { return gap_end(m, s); }
 
 bool gap_right_has(Stream s, const SyncMark* m, Stream b) { return gap_has(s, m, b, true); }
 bool gap_left_has(Stream s, const SyncMark* m, Stream b) { return gap_has(s, m, b, false); }

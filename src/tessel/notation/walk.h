@@ -89,6 +89,15 @@ TokenAt token_left(Stream s, SyncMark* m);
 bool gap_right_has(Stream s, const SyncMark* m, Stream b);
 bool gap_left_has(Stream s, const SyncMark* m, Stream b);
 
+// The nearest mark defined in s at or left (right) of m: m itself when it is defined in s, else
+// the neighbour it would have there; null when there is none.
+SyncMark* mark_at_or_left(Stream s, SyncMark* m);
+SyncMark* mark_at_or_right(Stream s, SyncMark* m);
+
+// The leftmost (rightmost) mark of the gap of s at m, which must be defined in s.
+SyncMark* gap_leftmost(Stream s, SyncMark* m);
+SyncMark* gap_rightmost(Stream s, SyncMark* m);
+
 // The mark that m links straight to in s on that side (no token between), else null.
 inline SyncMark* next_empty_mark(Stream s, const SyncMark* m) {
   return is_defined(m, s) ? right_link(m, s).mark() : nullptr;

@@ -294,6 +294,34 @@ int insert_f0_target(SyncMark* s, SyncMark* e, double q, double p) {
   return write(Stream::FTP, target, ftp);
 }
 
+// The span a target is placed in: a vowel's acoustic nucleus, stretched over a nasal that closes
+// its syllable; any other phone itself.
+Range target_span(SyncMark* at) {
+  PhoneContext phone(at, nullptr);
+  if (!phone.is("{vow}")) return phone.span();
+  SyncMark* s = mark_at_or_left(Stream::acoust_nuc, at);
+  SyncMark* e = token_right(Stream::acoust_nuc, s).right();
+  PhoneContext after(e, nullptr);
+  if (!gap_right_has(Stream::phone, e, Stream::syllable) && after.is("{nas}")) e = after.right();
+  return span(s, e);
+}
+
+TEST(StageRows, TargetSpans) {
+  struct Case {
+    const char* syllables;
+    int end;  // the nasal joins the vowel's span unless a syllable starts before it
+  } cases[] = {{"@1 1 @5", 5}, {"@1 1 @3 0 @5", 3}};
+  for (const Case& c : cases) {
+    TesselText t(std::string("phone: @1 n @2 a @3 @4 m @5 | acoust_nuc: @1 anuc @3 | syllable: ") +
+                 c.syllables);
+    ASSERT_TRUE(t.ok()) << t.error();
+    Range vowel = target_span(t.mark(2));
+    EXPECT_EQ(vowel.left.mark, t.mark(1));
+    EXPECT_EQ(vowel.right.mark, t.mark(c.end)) << c.syllables;
+    EXPECT_EQ(target_span(t.mark(1)).right.mark, t.mark(2));  // the n: itself
+  }
+}
+
 TEST(StageRows, PhraseRangeAndATarget) {
   TesselText t("phone: @1 a @2 | Ms: @1 200 @2 | inton_phr: @1 1 @2 | klatt: @1 1 @2");
   ASSERT_TRUE(t.ok()) << t.error();
