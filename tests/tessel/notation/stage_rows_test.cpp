@@ -98,6 +98,14 @@ constexpr LetterRule n_rules[] = {
     {.letters = "n", .phones = "/n/"},
 };
 
+constexpr LetterRule y_rules[] = {
+    {.letters = "y",
+     .before = "^{con}+",
+     .after = "($|(th|{con}l|{con}r|{con})!i{vow})",
+     .phones = "/Y/"},  // fly, style
+    {.letters = "y", .phones = "/y/"},
+};
+
 // Runs a table at the letter of `word` marked by '|' ("fin|ger": at the g) in a root of its own,
 // as its letter procedure would; the phones, and the letters after those consumed.
 std::string run_letters(std::span<const LetterRule> table, const char* word, std::string* rest) {
