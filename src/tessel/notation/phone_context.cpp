@@ -22,7 +22,7 @@ Token* token_beside(SyncMark* m, bool rightwards) {
 }  // namespace
 
 PhoneContext::PhoneContext(SyncMark* left, SyncMark* right) : left_(left), right_(right) {
-  token_ = token_beside(left, true);
+  token_ = first_token_right(kPhone, left, right);
   if (token_ != nullptr) right_ = token_->right;
 }
 

@@ -37,7 +37,8 @@ struct PhoneTest {
 class PhoneContext {
  public:
   PhoneContext() = default;
-  // The phone token right of `left` (across empty marks), up to `right`.
+  // The phone token right of `left` (across empty marks), up to `right` (null: no limit); none
+  // when only empty marks lie between them.
   PhoneContext(SyncMark* left, SyncMark* right);
   static PhoneContext current();
 

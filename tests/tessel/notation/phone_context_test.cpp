@@ -66,6 +66,9 @@ TEST(PhoneContext, BoundariesInTheGapsBesideThePhone) {
   EXPECT_FALSE(p.ends(Stream::syllable));
   EXPECT_TRUE(p.next().ends(Stream::word));  // the tessel's right end
 
+  EXPECT_FALSE(PhoneContext(t.mark(1), t.mark(2)).exists());  // a transition holds no phone
+  EXPECT_TRUE(PhoneContext(t.mark(1), nullptr) == 't');
+
   PhoneContext first = p.previous();
   EXPECT_TRUE(first == 's');
   EXPECT_FALSE(first.previous().exists());
