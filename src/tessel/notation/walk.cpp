@@ -41,8 +41,8 @@ SyncMark* nearest(Stream s, SyncMark* m, Side side) {
 
 }  // namespace
 
-SyncMark* mark_at_or_left(Stream s, SyncMark* m) { return nearest(s, m, Side::left); }
-SyncMark* mark_at_or_right(Stream s, SyncMark* m) { return nearest(s, m, Side::right); }
+SyncMark* nearest_left(Stream s, SyncMark* m) { return nearest(s, m, Side::left); }
+SyncMark* nearest_right(Stream s, SyncMark* m) { return nearest(s, m, Side::right); }
 SyncMark* gap_leftmost(Stream s, SyncMark* m) { return gap_start(m, s); }
 SyncMark* gap_rightmost(Stream s, SyncMark* m) { return gap_end(m, s); }
 

@@ -91,8 +91,8 @@ bool gap_left_has(Stream s, const SyncMark* m, Stream b);
 
 // The nearest mark defined in s at or left (right) of m: m itself when it is defined in s, else
 // the neighbour it would have there; null when there is none.
-SyncMark* mark_at_or_left(Stream s, SyncMark* m);
-SyncMark* mark_at_or_right(Stream s, SyncMark* m);
+SyncMark* nearest_left(Stream s, SyncMark* m);
+SyncMark* nearest_right(Stream s, SyncMark* m);
 
 // The leftmost (rightmost) mark of the gap of s at m, which must be defined in s.
 SyncMark* gap_leftmost(Stream s, SyncMark* m);

@@ -307,7 +307,7 @@ int insert_f0_target(SyncMark* s, SyncMark* e, double q, double p) {
 Range target_span(SyncMark* at) {
   PhoneContext phone(at, nullptr);
   if (!phone.is("{vow}")) return phone.span();
-  SyncMark* s = mark_at_or_left(Stream::acoust_nuc, at);
+  SyncMark* s = nearest_left(Stream::acoust_nuc, at);
   SyncMark* e = token_right(Stream::acoust_nuc, s).right();
   PhoneContext after(e, nullptr);
   if (!gap_right_has(Stream::phone, e, Stream::syllable) && after.is("{nas}")) e = after.right();

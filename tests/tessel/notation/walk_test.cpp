@@ -43,9 +43,9 @@ TEST(Walk, EmptyStepsBetweenMarks) {
 TEST(Walk, NearestMarksAndGapEnds) {
   TesselText t("phone: @1 n @2 a @3 @4 m @5 | acoust_nuc: @1 anuc @3");
   ASSERT_TRUE(t.ok()) << t.error();
-  EXPECT_EQ(mark_at_or_left(Stream::acoust_nuc, t.mark(2)), t.mark(1));
-  EXPECT_EQ(mark_at_or_right(Stream::acoust_nuc, t.mark(2)), t.mark(3));
-  EXPECT_EQ(mark_at_or_left(Stream::acoust_nuc, t.mark(3)), t.mark(3));  // defined there itself
+  EXPECT_EQ(nearest_left(Stream::acoust_nuc, t.mark(2)), t.mark(1));
+  EXPECT_EQ(nearest_right(Stream::acoust_nuc, t.mark(2)), t.mark(3));
+  EXPECT_EQ(nearest_left(Stream::acoust_nuc, t.mark(3)), t.mark(3));  // defined there itself
   EXPECT_EQ(gap_rightmost(Stream::phone, t.mark(3)), t.mark(4));
   EXPECT_EQ(gap_leftmost(Stream::phone, t.mark(4)), t.mark(3));
   EXPECT_EQ(gap_rightmost(Stream::phone, t.mark(2)), t.mark(2));  // a token follows at once
