@@ -22,7 +22,8 @@ bool in_spelling_mode() {
 
 bool blanks(SyncMark* start, Token* c, Mark& end, int asked) {
   if (!is_blank(c)) return false;
-  end = letters(start).right("{blank}+");
+  SyncMark* e = letters(start).right("{blank}+");
+  end = e != nullptr ? e : c->right;
   vars().read_next_chunk = asked == 1 ? 0 : 1;
   return true;
 }
