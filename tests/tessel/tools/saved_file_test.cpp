@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ class SavedFileTest : public ::testing::Test {
       saved_reports().push_back(std::string(tag) + ": " + message);
     });
     saved_reports().clear();
-    path_ = ::testing::TempDir() + "korvan_saved_" +
+    // Test runs of several builds share the temporary directory: each file name is drawn anew.
+    path_ = ::testing::TempDir() + "korvan_saved_" + std::to_string(std::random_device{}()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name();
   }
   void TearDown() override {
