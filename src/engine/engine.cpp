@@ -33,6 +33,7 @@ void start_engine() {
   // tessel_start and tessel_end there.
   vars();
   engine_vars();
+  install_engine_settings();
   if (rule_program_start(0, nullptr, load_dictionaries) <= 0) {
     set_last_error(EngineError::start_failed);
   } else if (setup_host_link() != 0) {

@@ -22,8 +22,10 @@ struct EngineVars {
 
   // The sentence pipeline.
   GlobalMark words_right;      // one word beyond group_right
+  GlobalMark phrase_seen;      // the last phrase mark at or before the current group
   GlobalMark word_inner_mark;  // where the acoustics of a word left off
   GlobalMark synthesized_to, synth_range_right;
+  GlobalMark phonemes_phrase, phonemes_word;  // how far the transcription of the sentence got
   Float synthesized_ms, synth_duration, synth_start;
 
   // Switches of the pipeline, set at start and by the inline commands.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/engine_vars.h"
 #include "engine/tessel_steps.h"
 #include "tessel/core/marks.h"
 #include "tessel/core/projection.h"
@@ -19,6 +20,8 @@ struct PhonemeCollector {
 };
 
 PhonemeCollector the_collector;
+
+PhonemeCollector& collector() { return the_collector; }
 
 std::uint8_t phone_of(const Token* t) {
   return *get_phone_name(const_cast<std::uint8_t*>(token_data(t)));
@@ -163,50 +166,78 @@ int word_number(const Token* w) {
   return field_value<std::int16_t>(get_word_name(const_cast<std::uint8_t*>(token_data(w))));
 }
 
-void transcribe(std::string& out, int after, bool& first) {
-  RuleVars& v = vars();
-  for (TokenAt phrase : tokens(Stream::inton_phr, v.tessel_start, v.tessel_end)) {
-    bool wrote = false;
-    for (TokenAt w : tokens(Stream::word, phrase.left(), phrase.right())) {
-      if (word_number(w.token) <= after) continue;
-      if (!first) out += ' ';
-      first = false;
-      write_word(out, w.token);
-      wrote = true;
-    }
-    if (wrote) write_punctuation(out, phrase.right());
-  }
+// w starts where `to` is (or to is not in the word stream and w lies beyond everything).
+bool starts_at(Token* w, SyncMark* to) {
+  return is_defined(to, Stream::word) &&
+         gap_end(w->left, Stream::word) == gap_end(to, Stream::word);
 }
 
-int last_word_number() {
+// Where the transcription of a sentence has got to: the phrase, and the word-stream mark in it
+// from which its words go on (null: from the phrase's start).
+struct CollectPlace {
+  SyncMark* phrase;
+  SyncMark* word;
+};
+
+// Phrase by phrase from `at`, the words before `to` numbered above `after`, and each finished
+// phrase's punctuation after its last word; `at` moves to where the next call goes on.
+void transcribe(std::string& out, CollectPlace& at, SyncMark* to, int after, bool& first) {
   RuleVars& v = vars();
-  int n = 0;
-  for (TokenAt w : tokens(Stream::word, v.tessel_start, v.tessel_end)) n = word_number(w.token);
-  return n;
+  for (TokenAt phrase : tokens(Stream::inton_phr, at.phrase, v.tessel_end)) {
+    SyncMark* from = at.word != nullptr && is_defined(at.word, Stream::word)
+                         ? at.word
+                         : in_stream(Stream::word, phrase.left());
+    for (Token* w = token_between(Stream::word, from, phrase.right()); w != nullptr;
+         w = token_between(Stream::word, w->right, phrase.right())) {
+      if (starts_at(w, to)) {
+        at = {phrase.left(), w->left};
+        return;
+      }
+      if (word_number(w) <= after) continue;
+      if (!first) out += ' ';
+      first = false;
+      write_word(out, w);
+    }
+    write_punctuation(out, phrase.right());
+    at = {phrase.right(), nullptr};
+    if (phrase.right() == to) return;
+  }
 }
 
 }  // namespace
 
-int collect_phonemes() {
-  PhonemeCollector& c = the_collector;
-  transcribe(c.text, c.words_done, c.first);
-  c.words_done = std::max(c.words_done, last_word_number());
+int collect_phonemes(SyncMark* to) {
+  PhonemeCollector& c = collector();
+  EngineVars& e = engine_vars();
+  CollectPlace at{e.phonemes_phrase ? e.phonemes_phrase.get() : vars().tessel_start.get(),
+                  e.phonemes_word.get()};
+  transcribe(c.text, at, to, c.words_done, c.first);
+  e.phonemes_phrase = at.phrase;
+  e.phonemes_word = at.word;
+  Token* last = token_ending_at(Stream::word, gap_start(to, Stream::word));
+  if (last != nullptr) c.words_done = std::max(c.words_done, word_number(last));
   return kDone;
 }
 
 int write_phonemes() {
-  collect_phonemes();
-  lfile_write(lfile_find("sprout"), the_collector.text.c_str(), true);
+  lfile_write(lfile_find("sprout"), collector().text.c_str(), true);
   reset_phoneme_output();
   return kDone;
 }
 
-void reset_phoneme_output() { the_collector = PhonemeCollector{}; }
+void reset_phoneme_output() {
+  collector().text.clear();
+  collector().words_done = 0;
+  collector().first = true;
+  engine_vars().phonemes_phrase = nullptr;
+  engine_vars().phonemes_word = nullptr;
+}
 
 std::string transcribe_sentence(int after) {
   std::string out;
   bool first = true;
-  transcribe(out, after, first);
+  CollectPlace at{vars().tessel_start, nullptr};
+  transcribe(out, at, vars().tessel_end, after, first);
   return out;
 }
 

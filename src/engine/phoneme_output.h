@@ -19,8 +19,8 @@
 
 namespace korvan {
 
-// Adds the words of the sentence not collected yet, with their phrases' punctuation.
-int collect_phonemes();
+// Adds the words before `to` not collected yet, with the punctuation of the phrases they finish.
+int collect_phonemes(SyncMark* to);
 // Writes what was collected to sprout, and starts the next sentence's collection. Always
 // succeeds (0).
 int write_phonemes();

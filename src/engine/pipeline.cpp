@@ -21,19 +21,53 @@ SyncMark* nearest_mark(Stream s, SyncMark* m, Side side) {
   return sync_neighbour(side, true, m, s).mark();
 }
 
+// The mark of inton_phr in m's gap of the word stream, preferring one where a phrase begins
+// (begins: true) or ends; null when the gap holds none.
+SyncMark* phrase_mark_in_gap(SyncMark* m, bool begins) {
+  SyncMark* any = nullptr;
+  for (SyncMark* p = gap_start(m, Stream::word); p != nullptr;
+       p = next_empty_mark(Stream::word, p)) {
+    if (!is_defined(p, Stream::inton_phr)) continue;
+    const Link side = begins ? right_link(p, Stream::inton_phr) : left_link(p, Stream::inton_phr);
+    if (side.is_token()) return p;
+    if (any == nullptr) any = p;
+  }
+  return any;
+}
+
 // phrase_left and phrase_right around the group: the last phrase when the group spans several.
+// Phrase marks lie at word boundaries, so the group's own gaps in the word stream show every
+// phrase mark inside it; the one before it is carried from group to group (phrase_seen), which
+// keeps this linear in the sentence however long its phrases are.
 void bind_phrase() {
   RuleVars& v = vars();
-  SyncMark* left = nearest_mark(Stream::inton_phr, v.group_left, Side::left);
-  SyncMark* right = nearest_mark(Stream::inton_phr, v.group_right, Side::right);
-  Token* last = nullptr;
-  int count = 0;
-  for (TokenAt t : tokens(Stream::inton_phr, left, right)) {
-    last = t.token;
-    ++count;
+  EngineVars& e = engine_vars();
+  if (v.group_left.get() == v.tessel_start.get()) e.phrase_seen = nullptr;
+  SyncMark* left = phrase_mark_in_gap(v.group_left, true);
+  if (left == nullptr)
+    left = e.phrase_seen ? e.phrase_seen.get()
+                         : nearest_mark(Stream::inton_phr, v.group_left, Side::left);
+  SyncMark* right = phrase_mark_in_gap(v.group_right, false);
+  SyncMark* last_inside = nullptr;
+  SyncMark* end_gap = gap_end(v.group_right, Stream::word);
+  for (SyncMark* m = gap_end(v.group_left, Stream::word); m != nullptr && m != end_gap;) {
+    const Link next = right_link(m, Stream::word);
+    m = next.is_token() ? next.token()->right : next.mark();
+    if (m != nullptr && gap_end(m, Stream::word) != end_gap) {
+      if (SyncMark* p = phrase_mark_in_gap(m, true)) last_inside = p;
+      m = gap_end(m, Stream::word);
+    }
   }
-  v.phrase_left = count > 1 ? last->left : left;
+  if (last_inside != nullptr) left = last_inside;
+  if (right == nullptr && left != nullptr) {
+    Token* phrase = right_link(left, Stream::inton_phr).token();
+    right = phrase != nullptr ? phrase->right
+                              : nearest_mark(Stream::inton_phr, v.group_right, Side::right);
+  }
+  v.phrase_left = left;
   v.phrase_right = right;
+  SyncMark* next_start = phrase_mark_in_gap(v.group_right, true);
+  e.phrase_seen = next_start != nullptr ? next_start : left;
 }
 
 void bind_group() {
@@ -131,7 +165,7 @@ void run_group() {
   // Collected now, before streaming renders and deletes the group's first words; written once,
   // after the last group.
   if (e.phoneme_output_on == 1) {
-    collect_phonemes();
+    collect_phonemes(v.group_right);
     if (!any_token_between(Stream::word, v.group_right, v.input_start)) write_phonemes();
   }
   if (e.speech_off == 1) return;

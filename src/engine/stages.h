@@ -61,6 +61,10 @@ struct Stages {
 Stages& stages();
 void reset_stages();
 
+// Hands the text rules the engine's switches, voices and presets, which the inline commands
+// change (after engine_vars() is made; again whenever it is made afresh).
+void install_engine_settings();
+
 // Runs a stage; kFailed (90) for one that is not there.
 template <class Fn, class... Args>
 int run_stage(Fn* fn, Args... args) {

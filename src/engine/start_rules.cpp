@@ -56,9 +56,6 @@ int init_sentence() {
   v.di_value = 0;
   v.utterance_start = v.tessel_start;
   v.text_scan_mark = v.tessel_start;
-  // Nothing is normalised yet. The normaliser's sentence reset sets this too, but the first
-  // sentence of an utterance would otherwise start with it unbound and never be normalised.
-  v.chunk_right = v.tessel_start;
   SyncMark* start = mark_before(Stream::inp, v.tessel_end);
   if (start == nullptr) return proc.done(kFailed);
   v.input_start = start;
@@ -68,6 +65,11 @@ int init_sentence() {
   v.whole_sentence_group = 0;
   e.read_chunk_start = v.tessel_start;
   e.cut_reached_start = 0;
+  // The driver prepares each later sentence itself; the first one of an utterance would
+  // otherwise start with the normaliser's marks (how far it got, where the phrase begins)
+  // unbound, and nothing of it would be read.
+  v.chunk_right = v.tessel_start;
+  run_stage(stages().reset_sentence);
   return proc.done(kDone);
 }
 

@@ -56,6 +56,24 @@ static void read_phonemes(void) {
   CHECK(KORVANREADPHONEMES(NULL, 3, NULL) == 0);
 }
 
+/* The transcription comes back through the output channel, however long it is. */
+static void long_transcription(void) {
+  static char text[40000];
+  static char out[40001];
+  int count = 0, total = 0, i;
+  strcpy(text, "`esp0 `espr1 ");
+  for (i = 0; i < 11000; ++i) strcat(text + strlen(text) - 1, " ox");
+  strcat(text, ".");
+  CHECK(KORVANPROCESSREMAINING(text) == 0 && last_error() == 0);
+  CHECK(KORVANREADPHONEMES(out, 5, &count) == 0 && count == 5 && out[0] == '[' && out[5] == 0);
+  total = count;
+  CHECK(KORVANREADPHONEMES(out, 40000, &count) == 0 && count > 32767 - 5);
+  total += count;
+  CHECK(total > 32767 && out[count - 1] == '.');
+  CHECK(KORVANREADPHONEMES(out, 10, &count) == 0 && count == 0);
+  CHECK(KORVANRESTART() == 0);
+}
+
 static void abort_and_errors(void) {
   CHECK(KORVANSETABORT() == 0 && last_error() == KORVAN_ERR_ABORTED);
   CHECK(KORVANPROCESSSENTENCES("after the abort") == 1 && last_error() == KORVAN_ERR_RULES);
@@ -142,6 +160,7 @@ int main(void) {
   before_start();
   start_and_process();
   read_phonemes();
+  long_transcription();
   abort_and_errors();
   from_a_message();
   end();

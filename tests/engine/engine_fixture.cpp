@@ -6,6 +6,7 @@
 #include "engine/phoneme_output.h"
 #include "engine/stages.h"
 #include "engine/start_rules.h"
+#include "rules/text/text_vars.h"
 #include "tessel/core/access.h"
 #include "tessel/io/error.h"
 #include "tessel/io/logical_file.h"
@@ -48,6 +49,7 @@ void reset_engine() {
   reset_machine_state();
   reset_rule_vars();
   reset_engine_vars();
+  reset_engine_settings();
   the_diagnostics.text = textbuf_free(the_diagnostics.text);
 }
 

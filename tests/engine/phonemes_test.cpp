@@ -11,6 +11,7 @@ namespace {
 class PhonemesTest : public SentenceTest {
  protected:
   std::string written() {
+    collect_phonemes(vars().tessel_end);
     write_phonemes();
     return output();
   }
@@ -102,12 +103,13 @@ TEST_F(PhonemesTest, WordsRenderedEarlierStayInTheTranscription) {
       lay("word: @1 1 @2 2 @3 | syllable: @1 1 @2 1 @3 | phone: @1 o @2 u @3 |"
           "inton_phr: @1 1 @3 | inp: @3 . @9",
           9));
-  collect_phonemes();
+  collect_phonemes(t().mark(2));
   for (Stream s : {Stream::phone, Stream::syllable, Stream::word}) {
     vdelete_range(s, vars().tessel_start, t().mark(2));
   }
   EXPECT_EQ(written(), "[1o] [1u].");
-  EXPECT_EQ(written(), "[1o] [1u].");  // nothing new: the next sentence starts empty
+  write_phonemes();  // the next sentence starts with nothing collected
+  EXPECT_EQ(output(), "[1o] [1u].");
 }
 
 }  // namespace
