@@ -8,6 +8,7 @@
 #include "tessel/core/projection.h"
 #include "tessel/io/error.h"
 #include "tessel/machine/abort.h"
+#include "tessel/machine/number.h"
 #include "tessel/machine/state.h"
 #include "tessel/machine/typed_value.h"
 #include "tessel/time/time_expr.h"
@@ -37,7 +38,7 @@ std::int16_t field_value(Stream s, const Token* t, int f) {
   if (d.type == FieldType::real) {
     double x;
     std::memcpy(&x, at, sizeof x);
-    return static_cast<std::int16_t>(x);
+    return truncate_int16(x);
   }
   std::int16_t v;
   std::memcpy(&v, at, sizeof v);
@@ -173,7 +174,7 @@ std::int16_t between_targets(const Bracket& b, Timepoint& tp, Stream s, int f, i
     std::int32_t d = dur_cached(t1, tp, ts, *c.to_point, direct);
     if (d == kNoDuration) d = 0;
     const auto change = static_cast<std::int16_t>(vr - vl);
-    return static_cast<std::int16_t>(vl + change * (static_cast<double>(d) / total));
+    return truncate_int16(vl + change * (static_cast<double>(d) / total));
   }
   if (left != nullptr) {
     const std::int32_t d = dur_cached(t1, tp, ts, *c.to_point, direct);
