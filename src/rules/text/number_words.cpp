@@ -193,19 +193,23 @@ int teens_word(SyncMark* start, Mark& end) {
   return proc.done(kDone);
 }
 
-int read_digits(SyncMark* start, SyncMark* end) {
+int read_digits(SyncMark* start, Mark& end) {
   Procedure proc;
   if (!proc) return kFailed;
   Mark p;
-  Mark e;
   p = gap_end(start);
-  e = gap_end(end);
-  while (p.get() != e.get()) {
-    Token* c = first_token_right(Stream::inp, p, e);
+  end = gap_end(end);
+  while (p.get() != end.get()) {
+    Token* c = first_token_right(Stream::inp, p, end);
     if (c == nullptr) break;
+    SyncMark* behind_digit = c->right;
     Mark q;
-    q = c->right;
+    q = behind_digit;
     digit_word(c->left, q);
+    if (q.get() != behind_digit) {  // "5th": the suffix went with the digit, and so did end
+      end = q;
+      break;
+    }
     p = q;
   }
   return proc.done(kDone);

@@ -17,8 +17,9 @@ int digit_word(SyncMark* start, Mark& end);
 int tens_word(SyncMark* start, Mark& end);
 // The second digit of 10 to 19; start is the mark between the two digits.
 int teens_word(SyncMark* start, Mark& end);
-// Every digit between the marks, one by one (" three" " one" " four").
-int read_digits(SyncMark* start, SyncMark* end);
+// Every digit between the marks, one by one (" three" " one" " four"); an ordinal suffix on the
+// last ends the reading behind it.
+int read_digits(SyncMark* start, Mark& end);
 // A group of one to three digits, with " hundred".
 int read_hundreds(SyncMark* start, Mark& end);
 // Four to six digits, seven to nine, ten to twelve; commas between the groups of three are

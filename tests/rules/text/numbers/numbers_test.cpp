@@ -100,6 +100,11 @@ TEST_F(NumbersTest, NoNumberTextStopsTheNormaliser) {
       reports.clear();
     }
   }
+  // Once stuck: a decimal whose last digit took an ordinal suffix.
+  for (const char* text : {"1.5th", "3.25th now"}) {
+    lay(text);
+    EXPECT_TRUE(normalise()) << text;
+  }
 }
 
 }  // namespace
