@@ -2,6 +2,7 @@
 
 #include "tessel/machine/edits.h"
 #include "tessel/machine/literals.h"
+#include "tessel/machine/number.h"
 #include "tessel/machine/state.h"
 #include "tessel/notation/procedure.h"
 #include "tessel/time/duration.h"
@@ -16,9 +17,11 @@ RangeMode use(const Range& r) {
   return r.mode;
 }
 
-// Two bytes, big-endian sign and magnitude, as the machine's int literals are written.
+// Two bytes, big-endian sign and magnitude, as the machine's int literals are written. The value
+// is first wrapped to 16 bits, as an int token stores it.
 struct IntLiteral {
-  explicit IntLiteral(int v) {
+  explicit IntLiteral(int value) {
+    int v = static_cast<std::int16_t>(value);
     int magnitude = v < 0 ? -v : v;
     bytes[0] = static_cast<std::uint8_t>(((magnitude >> 8) & 0x7F) | (v < 0 ? 0x80 : 0));
     bytes[1] = static_cast<std::uint8_t>(magnitude & 0xFF);
@@ -34,7 +37,7 @@ int write(Stream s, const Range& r, int value) {
   return rule_result(insert_ints(s, Bytes(lit.bytes, 2), mode));
 }
 
-int write(Stream s, const Range& r, double value) { return write(s, r, static_cast<int>(value)); }
+int write(Stream s, const Range& r, double value) { return write(s, r, truncate_int(value)); }
 
 int write(Stream s, const Range& r, const PhoneString& phones) {
   RangeMode mode = use(r);

@@ -8,17 +8,19 @@
 #include <cstdint>
 
 #include "tessel/core/tessel.h"
+#include "tessel/machine/number.h"
 #include "tessel/machine/timepoint.h"
 #include "tessel/notation/variables.h"
 
 namespace korvan {
 
-// Milliseconds on the `Ms` stream; a fractional value is truncated toward zero.
+// Milliseconds on the `Ms` stream; a fractional value is truncated toward zero (saturating beyond
+// the int range).
 struct Ms {
   std::int32_t value;
 };
 constexpr Ms ms(int n) { return Ms{n}; }
-constexpr Ms ms(double x) { return Ms{static_cast<std::int32_t>(x)}; }
+inline Ms ms(double x) { return Ms{truncate_int(x)}; }
 
 struct Position {
   Position(SyncMark* m) : mark(m) {}  // NOLINT: a mark is a place

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "tessel/machine/number.h"
+
 namespace korvan {
 
 double record_field(Stream s, const std::uint8_t* record, Field f) {
@@ -30,11 +32,11 @@ void set_record_field(Stream s, std::uint8_t* record, Field f, double value) {
   std::uint8_t* at = record + d.offset;
   switch (d.type) {
     case FieldType::enum8:
-      *at = static_cast<std::uint8_t>(value);
+      *at = static_cast<std::uint8_t>(truncate_int(value));
       break;
     case FieldType::enum16:
     case FieldType::int16: {
-      auto v = static_cast<std::int16_t>(value);
+      std::int16_t v = truncate_int16(value);
       std::memcpy(at, &v, sizeof v);
       break;
     }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "tessel/machine/number.h"
 #include "tessel/machine/variables.h"
 
 namespace korvan {
@@ -37,14 +38,14 @@ using Mark = MarkAccess<LocalPointer>;
 using GlobalMark = MarkAccess<GlobalPointer>;
 
 // An int rule variable: 16 bits, as the rule program stores it; a double assigned to it is
-// truncated toward zero.
+// truncated toward zero (saturating beyond the int range, NaN as 0) and wraps like an int.
 struct Int : GlobalInt {
   operator int() const { return value; }  // NOLINT: reads as its value
   Int& operator=(int v) {
     value = static_cast<std::int16_t>(v);
     return *this;
   }
-  Int& operator=(double v) { return *this = static_cast<int>(v); }
+  Int& operator=(double v) { return *this = truncate_int(v); }
   // Computed in double and truncated, as an assignment of the result would be.
   Int& operator+=(double v) { return *this = value + v; }
   Int& operator-=(double v) { return *this = value - v; }

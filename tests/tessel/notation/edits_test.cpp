@@ -56,6 +56,15 @@ TEST(Edits, FieldsPhonesAndDeletion) {
   EXPECT_EQ(write(Stream::phone, span(t.mark(2), t.mark(2)), "/x/"), kFailed);  // empty range
 }
 
+TEST(Edits, ValuesWrapToSixteenBitsAsTheTokenStoresThem) {
+  TesselText t(kBa);
+  ASSERT_TRUE(t.ok()) << t.error();
+  EXPECT_EQ(write(Stream::AV, span(t.mark(3), t.mark(4)), 40000), kDone);
+  EXPECT_EQ(write(Stream::AH, span(t.mark(3), t.mark(4)), -1e12), kDone);  // saturates first
+  EXPECT_EQ(t.read(Stream::AV) + " " + t.read(Stream::AH), "-25536 0");
+  EXPECT_EQ(ms(1e12).value, 2147483647);
+}
+
 TEST(Edits, RescaleAndGrowAPhoneByABurst) {
   TesselText t(kBa);
   ASSERT_TRUE(t.ok()) << t.error();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/tessel_text.h"
 #include "tessel/machine/state.h"
 #include "tessel/notation/edits.h"
@@ -27,6 +29,10 @@ TEST(RuleVars, TypedMembersAndTheMachineTable) {
   v.f1_onset = -1;
   EXPECT_EQ(v.f1_onset.tag, type_code(ValueType::integer));
   EXPECT_EQ(v.f1_onset, -1);
+  v.f1_offset = 1e12;  // beyond the int range: saturated, then wrapped to 16 bits
+  EXPECT_EQ(v.f1_offset, -1);
+  v.word_template.set(Field::word_stress_level, std::nan(""));
+  EXPECT_EQ(v.word_template.get(Field::word_stress_level), 0);
 }
 
 TEST(RuleVars, TokenVariablesByField) {
