@@ -132,7 +132,7 @@ void set_accent(InpChar letter) {
 // "`ah ": an accent on the next word, which is stressed at least to level 1.
 bool accent_command(const CommandWord& w) {
   if (w.size != 2 || (w.at(0) != InpChar::a && w.at(0) != InpChar::A)) return false;
-  if (!is_alpha(w.chars[1]) || !w.followed_by_blank()) return false;
+  if (!is_letter(w.chars[1]) || !w.followed_by_blank()) return false;
   TokenOf<Stream::word>& t = vars().word_template;
   if (t.get(Field::word_stress_level) == -1) t.set(Field::word_stress_level, 1);
   set_accent(w.at(1));

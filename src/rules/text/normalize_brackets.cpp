@@ -21,8 +21,8 @@ bool transcription(Token* open, SyncMark*& a, Token*& close) {
     a = c->right;
     c = char_after(a);
   }
-  if (!is_alpha(c)) return false;
-  for (c = char_after(c->right); is_alpha(c) || is_digit(c); c = char_after(c->right)) {
+  if (!is_letter(c)) return false;
+  for (c = char_after(c->right); is_letter(c) || is_digit(c); c = char_after(c->right)) {
   }
   if (!is(c, InpChar::close_bracket)) return false;
   close = c;

@@ -58,6 +58,9 @@ TEST_F(PhoneConversionTest, InvalidTextLeavesNoPhone) {
 TEST_F(BracketedTest, TextThatIsNoTranscriptionIsSpelled) {
   EXPECT_EQ(words_of("[hjo] now."), "left bracket aitch jay owe right bracket now");
   EXPECT_EQ(read(Stream::phone), "#") << "only the pause of the sentence end";
+  // The apostrophe counts among the letters of a transcription, and names no phone.
+  EXPECT_EQ(words_of("[hE'lo] now."), "left bracket aitch ee apostrophe ell owe right bracket now");
+  EXPECT_EQ(read(Stream::phone), "#");
 }
 
 }  // namespace

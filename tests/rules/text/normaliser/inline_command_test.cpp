@@ -118,6 +118,9 @@ TEST_F(InlineCommandTest, StressAndAccentCommandsSetTheNextWord) {
   EXPECT_EQ(t().get(Field::word_stress_level), 1);
   EXPECT_EQ(t().get(Field::word_acc_valu), static_cast<int>(Accent::lhs));
   EXPECT_EQ(t().get(Field::word_d_step), static_cast<int>(Downstep::down));
+  command("`a' ");
+  EXPECT_EQ(t().get(Field::word_stress_level), 1) << "any letter stresses; this one no accent";
+  EXPECT_EQ(t().get(Field::word_acc_valu), static_cast<int>(Accent::undefined));
   command("`00 ");
   EXPECT_EQ(t().get(Field::word_stress_level), 0);
   EXPECT_EQ(t().get(Field::word_function), static_cast<int>(Function::funct));
