@@ -1,5 +1,6 @@
 #include "rules/text/inp_text.h"
 
+#include "dict/dict_procedure.h"
 #include "tessel/core/access.h"
 #include "tessel/machine/edits.h"
 #include "tessel/machine/state.h"
@@ -34,14 +35,7 @@ SyncMark* behind(SyncMark* p) {
   return t != nullptr ? t->right : nullptr;
 }
 
-SyncMark* gap_end(SyncMark* p) {
-  while (p != nullptr && is_defined(p, Stream::inp)) {
-    Link l = right_link(p, Stream::inp);
-    if (l.is_token() || l.mark() == nullptr) return p;
-    p = l.mark();
-  }
-  return p;
-}
+SyncMark* gap_end(SyncMark* p) { return p != nullptr ? last_mark_of_gap(p) : nullptr; }
 
 InpChar value_of(const Token* t) {
   return t != nullptr ? static_cast<InpChar>(field(t, Field::inp_name)) : InpChar::gap;

@@ -4,6 +4,7 @@
 //
 // The accents: every accent candidate of a phrase but the last gets a high prenuclear accent;
 // the last (nuclear_word_left) is left to the phrase end.
+#include "dict/dict_procedure.h"
 #include "dict/funct_words.h"
 #include "rules/text/inp_text.h"
 #include "rules/text/normaliser.h"
@@ -65,13 +66,11 @@ SyncMark* letter_run_end(SyncMark* p, SyncMark* limit) {
   return p;
 }
 
-bool same_place_marks(SyncMark* p, SyncMark* m) { return gap_end(p) == gap_end(m); }
-
 bool ends_in_apostrophe_s(SyncMark* a, SyncMark* b, SyncMark*& before) {
   Token* s = char_before(b);
   if (!is(s, InpChar::s) && !is(s, InpChar::S)) return false;
   Token* apostrophe = char_before(s->left);
-  if (!is(apostrophe, InpChar::apostrophe) || same_place_marks(apostrophe->left, a)) return false;
+  if (!is(apostrophe, InpChar::apostrophe) || same_place(apostrophe->left, a)) return false;
   before = apostrophe->left;
   return true;
 }

@@ -1,6 +1,7 @@
 // The dash: a run of dashes or a dash between blanks is a phrase break (a comma), a dash before
 // a number is "minus" or "dash", a dash inside a word separates its parts, and any other dash is
 // spelled.
+#include "dict/dict_procedure.h"
 #include "rules/text/inp_text.h"
 #include "rules/text/normaliser.h"
 #include "rules/text/normalize_steps.h"

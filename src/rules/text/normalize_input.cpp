@@ -90,10 +90,6 @@ int normalize_stage(SyncMark* from, SyncMark* to) {
   return proc.done(kDone);
 }
 
-bool same_place(SyncMark* p, SyncMark* m) { return gap_end(p) == gap_end(m); }
-
 bool no_word_yet() { return vars().word_template.get(Field::word_name) == 1; }
-
-bool at_word_end(SyncMark* p) { return scan_word_end(p) == kDone; }
 
 }  // namespace korvan

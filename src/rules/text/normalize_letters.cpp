@@ -3,6 +3,7 @@
 // letters glued to a digit, an abbreviation with its period, capitals to be spelled, a single
 // letter named ("b." "x's"), or a run that no English word could be ("hmm", "yyz").
 #include "dict/char_names.h"
+#include "dict/dict_procedure.h"
 #include "rules/text/capitals.h"
 #include "rules/text/inp_text.h"
 #include "rules/text/normaliser.h"
@@ -58,7 +59,7 @@ bool capitals_shape(SyncMark* start, SyncMark*& c, SyncMark*& end) {
     SyncMark* q = caps[k - 1];
     if (Token* a = char_after(q); is(a, InpChar::apostrophe)) q = a->right;
     if (Token* s = char_after(q); is_s(s)) q = s->right;
-    if (at_word_end(q)) {
+    if (word_ends_at(q)) {
       c = caps[k - 1];
       end = q;
       return true;
@@ -162,7 +163,7 @@ void normalize_apostrophe(SyncMark* start, Token* c, Mark& end) {
 void normalize_letters(SyncMark* start, Mark& end) {
   end = letter_run_end(start);
   vars().new_words = 1;
-  if (!at_word_end(end)) return spell_in_spell_mode(start, end);
+  if (!word_ends_at(end)) return spell_in_spell_mode(start, end);
   if (abbreviation_period(start, end) == kDone) return;
   const SyncMark* run = end.get();
   if (spelled_capitals(start, end)) return;

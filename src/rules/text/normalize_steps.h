@@ -19,10 +19,7 @@ void normalize_dash(SyncMark* start, Token* c, Mark& end);
 // The brackets, quotes and "$"; false when c is none of them.
 bool normalize_bracket_or_quote(SyncMark* start, Token* c, Mark& end);
 
-// p and m are the same position: no character lies between them.
-bool same_place(SyncMark* p, SyncMark* m);
 // No word has been made in this sentence yet.
 bool no_word_yet();
-bool at_word_end(SyncMark* p);
 
 }  // namespace korvan

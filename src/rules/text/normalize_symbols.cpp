@@ -1,5 +1,6 @@
 // Numbers, "+" and "#" before a number, the slash and punctuation marks.
 #include "dict/char_names.h"
+#include "dict/dict_procedure.h"
 #include "rules/text/capitals.h"
 #include "rules/text/inp_text.h"
 #include "rules/text/normaliser.h"
@@ -29,19 +30,19 @@ void number_plural(Mark& end) {
   Token* a = char_after(end);
   if (is(a, InpChar::apostrophe) && is_s(char_after(a->right))) {
     SyncMark* p = char_after(a->right)->right;
-    if (at_word_end(p)) {
+    if (word_ends_at(p)) {
       replace(a->left, p, "s");
       end = p;
       return;
     }
   }
-  if (is(a, InpChar::s) && at_word_end(a->right)) {
+  if (is(a, InpChar::s) && word_ends_at(a->right)) {
     Mark p;
     p = a->right;
     end = p.get();
     if (Token* q = char_after(p); is(q, InpChar::apostrophe)) {
       end = q->right;
-      if (!at_word_end(end)) spell_token(p, end);
+      if (!word_ends_at(end)) spell_token(p, end);
     }
     return;
   }
@@ -79,7 +80,7 @@ void normalize_slash(SyncMark* start, Token* c, Mark& end) {
     set(Stream::word, Field::word_function, span(w->left, w->right), Function::not_funct);
     set(Stream::word, Field::word_stress_level, span(w->left, w->right), 1);
   }
-  if (!at_word_end(end)) end = blank_before(end);
+  if (!word_ends_at(end)) end = blank_before(end);
   v.new_words = 1;
   v.slash_pending = 1;
 }
