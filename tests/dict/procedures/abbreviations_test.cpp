@@ -83,6 +83,11 @@ TEST_F(AbbrTest, AnAbbreviationThatIsAlsoAWordNeedsALowerCaseWordAfterIt) {
   EXPECT_EQ(expanded("Jan., the", "Jan"), "january., the");
   EXPECT_EQ(expanded("Jan.,\" the", "Jan"), "january.,\" the");
   EXPECT_EQ(expanded("Jan.. The", "Jan"), "january.. The");
+  // Names and words that are also abbreviations end a sentence as themselves.
+  EXPECT_EQ(expanded("I met Pat. She", "Pat"), "declined");
+  EXPECT_EQ(expanded("a Brit.", "Brit"), "declined");
+  EXPECT_EQ(expanded("Bah. Go", "Bah"), "declined");
+  EXPECT_EQ(expanded("U.S. Pat. 5", "Pat"), "U.S. patented. 5");
 }
 
 TEST_F(AbbrTest, EntriesThatNeedTheirContext) {
