@@ -71,7 +71,7 @@ bool closes_opening_quote(SyncMark* quote_left) {
 }
 
 bool sentence_closed() {
-  SyncMark* m = mark_at_or_left(Stream::sentence, vars().input_start);
+  SyncMark* m = nearest_left(Stream::sentence, vars().input_start);
   for (; m != nullptr && is_defined(m, Stream::sentence);) {
     Link l = left_link(m, Stream::sentence);
     if (l.is_token()) {

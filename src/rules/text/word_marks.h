@@ -11,8 +11,6 @@ namespace korvan {
 SyncMark* word_mark_at_or_right(SyncMark* m);
 // The nearest mark of the word stream at or left of m.
 SyncMark* word_mark_at_or_left(SyncMark* m);
-// The nearest mark of stream s at or left of m.
-SyncMark* mark_at_or_left(Stream s, SyncMark* m);
 // The word token right (left) of the mark across empty marks of the word stream, or null.
 Token* word_right_of(SyncMark* m);
 Token* word_left_of(SyncMark* m);
