@@ -2,6 +2,7 @@
 // share: where a word ends, an ellipsis, and the period behind an abbreviation, which goes unless
 // it also ends the sentence ("Dr. Smith" loses it, "at 5 p.m.  Then" keeps it).
 #include "dict/abbreviations.h"
+#include "dict/dict_procedure.h"
 #include "rules/text/inp_text.h"
 #include "rules/text/normaliser.h"
 #include "rules/text/phrase_ends.h"
@@ -11,14 +12,6 @@
 namespace korvan {
 namespace {
 
-bool word_end_at(SyncMark* p) {
-  Token* c = char_after(p);
-  if (is_blank(c) || is_punct(c) || at_input_end(p)) return true;
-  if (is(c, InpChar::hyphen) || is(c, InpChar::double_quote)) return true;
-  if (is(c, InpChar::apostrophe) && word_end_at(c->right)) return true;
-  return is(c, InpChar::close_paren) || is(c, InpChar::close_bracket) || is(c, InpChar::slash);
-}
-
 bool is_s(const Token* c) { return is(c, InpChar::s) || is(c, InpChar::S); }
 
 }  // namespace
@@ -26,7 +19,7 @@ bool is_s(const Token* c) { return is(c, InpChar::s) || is(c, InpChar::S); }
 int scan_word_end(SyncMark* p) {
   Procedure proc;
   if (!proc) return kFailed;
-  return proc.done(word_end_at(p));
+  return proc.done(word_ends_at(p));
 }
 
 int ellipsis(SyncMark* a, Mark& b) {
@@ -48,7 +41,7 @@ int abbreviation_period(SyncMark* a, Mark& b) {
   Procedure proc;
   if (!proc) return kFailed;
   Token* period = char_after(b);
-  if (!is(period, InpChar::period) || !word_end_at(period->right)) return proc.done(kFailed);
+  if (!is(period, InpChar::period) || !word_ends_at(period->right)) return proc.done(kFailed);
   Mark p;
   p = period->right;
   if (lookup_abbr(a, b) != kDone) return proc.done(kFailed);
@@ -64,13 +57,7 @@ int abbreviation_period(SyncMark* a, Mark& b) {
 int check_previous_word(SyncMark* p) {
   Procedure proc;
   if (!proc) return kFailed;
-  if (p == nullptr || !is_defined(p, Stream::word)) return proc.done(kFailed);
-  Link l = left_link(p, Stream::word);
-  if (l.is_token() || l.mark() == nullptr) return proc.done(kFailed);
-  Link w = left_link(l.mark(), Stream::word);
-  if (!w.is_token()) return proc.done(kFailed);
-  Token* word = w.token();
-  return proc.done(in_word_set(WordSet::numeral_cue_words, Stream::inp, word->left, word->right));
+  return proc.done(previous_word_in_set(p, WordSet::numeral_cue_words));
 }
 
 }  // namespace korvan
