@@ -116,7 +116,7 @@ int start_word() {
   if (!proc) return kFailed;
   RuleVars& v = vars();
   const bool after_blank = is_blank(char_before(v.word_left));
-  if (!after_blank && v.word_left.get() != v.tessel_start.get()) {
+  if (!after_blank && !same_place(v.word_left, v.tessel_start)) {
     if (SyncMark* m = prev_empty_mark(Stream::inp, v.word_left)) replace(m, v.word_left, " ");
   }
   write(Stream::klatt, span(v.word_left, v.word_right), v.current_voice);
