@@ -152,7 +152,11 @@ int expand_dollars(SyncMark* start, Mark& end) {
     return proc.done(kDone);
   }
   end = a.end;
-  if (is(char_before(end), InpChar::comma)) end = char_before(end)->left;
+  if (is(char_before(end), InpChar::comma)) {
+    end = char_before(end)->left;
+    // "$5, or": the comma is punctuation behind the amount, not a separator inside it.
+    if (a.integer_end == a.end) a.integer_end = end;
+  }
   if (a.integer_end != nullptr && !commas_grouped(start, a.integer_end)) {
     Token* sign = char_before(start);
     spell_token(sign != nullptr ? sign->left : start, end);

@@ -70,6 +70,8 @@ constexpr Case kNumberCases[] = {
     {"It costs $1.2345 today.", "it costs one point two three four five dollars today"},
     {"It costs $1.234 today.", "it costs one point two three four dollars today"},
     {"It costs $1,500 today.", "it costs one thousand five hundred dollars today"},
+    {"It costs $5, or so.", "it costs five dollars or so"},
+    {"It costs $1,500, or so.", "it costs one thousand five hundred dollars or so"},
     {"It costs $1984 today.", "it costs one thousand nine hundred eighty four dollars today"},
     {"It costs $0.50 today.", "it costs zero dollars and fifty cents today"},
     {"It costs $ a lot.", "it costs dollar a lot"},
