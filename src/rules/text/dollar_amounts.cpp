@@ -1,7 +1,7 @@
 // Dollar amounts. The amount is recognised first, as far as it goes: an integer part (digits and
-// commas), then "." and at least two digits, then a blank and a scale word, then a word end; the
-// optional parts are given up, last first, until a word end follows. An amount with a scale word
-// reads its decimals as decimals ("$2.5 million"); so does one with three decimals or more; two
+// commas), then "." and digits, then a blank and a scale word, then a word end; the optional parts
+// are given up, last first, until a word end follows. An amount with a scale word reads its
+// decimals as decimals ("$2.5 million"); so does one with one decimal or three and more; two
 // decimals are cents ("$5.25" is five dollars and twenty five cents).
 #include "rules/text/digit_text.h"
 #include "rules/text/inp_text.h"
@@ -49,7 +49,7 @@ bool try_amount(Amount& a, SyncMark* p, bool with_decimals, bool with_scale) {
   a.decimals = 0;
   if (with_decimals) {
     Token* c = char_after(p);
-    if (!is(c, InpChar::period) || letters(c->right).right("{digit}{digit}") == nullptr) {
+    if (!is(c, InpChar::period) || digit_after(c->right) < 0) {
       return false;
     }
     a.dot = p;
@@ -121,7 +121,7 @@ void read_amount(SyncMark* start, const Amount& a, Mark& end) {
   }
   Mark d;
   d = a.dot;
-  if (a.decimals >= 3) {
+  if (a.decimals != 2) {
     expand_decimal_point(a.dot, d);
     insert_dollar_word(start, d);
     return;

@@ -69,6 +69,8 @@ constexpr Case kNumberCases[] = {
     {"It costs $1.25 billion today.", "it costs one point two five billion dollars today"},
     {"It costs $1.2345 today.", "it costs one point two three four five dollars today"},
     {"It costs $1.234 today.", "it costs one point two three four dollars today"},
+    {"It costs $2.5 million today.", "it costs two point five million dollars today"},
+    {"It costs $2.5 today.", "it costs two point five dollars today"},
     {"It costs $1,500 today.", "it costs one thousand five hundred dollars today"},
     {"It costs $5, or so.", "it costs five dollars or so"},
     {"It costs $1,500, or so.", "it costs one thousand five hundred dollars or so"},
