@@ -44,7 +44,7 @@ bool fraction(SyncMark* start, Mark& end) {
   vars().slash_pending = 1;
   expand_slash(start, slash_left, slash_right, e);
   vars().slash_pending = 0;
-  end = e;
+  end = e;  // behind an ordinal suffix the right side took ("3/4th")
   return true;
 }
 
@@ -163,18 +163,16 @@ int expand_decimal_point(SyncMark* start, Mark& end) {
   return proc.done(kDone);
 }
 
-int expand_slash(SyncMark* start, SyncMark* slash_left, SyncMark* slash_right, SyncMark* end) {
+int expand_slash(SyncMark* start, SyncMark* slash_left, SyncMark* slash_right, Mark& end) {
   Procedure proc;
   if (!proc) return kFailed;
   Mark left_end;
   Mark right;
-  Mark right_end;
   left_end = slash_left;
   right = slash_right;
-  right_end = end;
   expand_numbers(start, left_end);
   replace(left_end, right, " slash ");
-  expand_numbers(right, right_end);
+  expand_numbers(right, end);
   return proc.done(kDone);
 }
 

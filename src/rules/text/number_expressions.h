@@ -17,8 +17,8 @@ int expand_numbers(SyncMark* start, Mark& end);
 // else is left alone. kDone.
 int expand_decimal_point(SyncMark* start, Mark& end);
 // Digits, "/", digits: the marks lie before the left digits, on either side of the "/", and
-// behind the right digits. kDone.
-int expand_slash(SyncMark* start, SyncMark* slash_left, SyncMark* slash_right, SyncMark* end);
+// behind the right digits; end moves behind an ordinal suffix that the right side takes. kDone.
+int expand_slash(SyncMark* start, SyncMark* slash_left, SyncMark* slash_right, Mark& end);
 // Hours, ":" and two minute digits between the marks. kDone.
 int expand_time(SyncMark* start, SyncMark* end);
 // Four digits read as a year; kFailed (nothing changed) for a year with "00" in its middle. end
