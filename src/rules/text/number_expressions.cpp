@@ -128,7 +128,7 @@ int expand_numbers(SyncMark* start, Mark& end) {
   }
   if (SyncMark* e = clock_time(start)) {
     end = e;
-    expand_time(start, e);
+    expand_time(start, end);
     return proc.done(kDone);
   }
   if (get(engine_settings().year_mode) == 1 && v.currency_mode == 0) {
@@ -176,16 +176,14 @@ int expand_slash(SyncMark* start, SyncMark* slash_left, SyncMark* slash_right, M
   return proc.done(kDone);
 }
 
-int expand_time(SyncMark* start, SyncMark* end) {
+int expand_time(SyncMark* start, Mark& end) {
   Procedure proc;
   if (!proc) return kFailed;
   reading_vars().time_reading = 1;
   Mark colon;
   Mark minutes;
-  Mark e;
   colon = behind_digits(start);
   minutes = behind(colon);
-  e = end;
   if (digit_after(behind(start)) >= 0) {
     tens_word(start, colon);
   } else {
@@ -196,9 +194,9 @@ int expand_time(SyncMark* start, SyncMark* end) {
       insert_before(colon, " o");
       Mark second;
       second = behind(minutes);
-      digit_word(second, e);
+      digit_word(second, end);
     } else {
-      tens_word(minutes, e);
+      tens_word(minutes, end);
     }
   }
   reading_vars().time_reading = 0;

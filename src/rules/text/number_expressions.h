@@ -19,8 +19,9 @@ int expand_decimal_point(SyncMark* start, Mark& end);
 // Digits, "/", digits: the marks lie before the left digits, on either side of the "/", and
 // behind the right digits; end moves behind an ordinal suffix that the right side takes. kDone.
 int expand_slash(SyncMark* start, SyncMark* slash_left, SyncMark* slash_right, Mark& end);
-// Hours, ":" and two minute digits between the marks. kDone.
-int expand_time(SyncMark* start, SyncMark* end);
+// Hours, ":" and two minute digits between the marks; end moves behind an ordinal suffix that
+// the minutes take. kDone.
+int expand_time(SyncMark* start, Mark& end);
 // Four digits read as a year; kFailed (nothing changed) for a year with "00" in its middle. end
 // moves behind a plural suffix that the year takes ("1980s").
 int read_year(SyncMark* start, Mark& end);

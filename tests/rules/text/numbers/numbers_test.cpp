@@ -104,8 +104,8 @@ TEST_F(NumbersTest, NoNumberTextStopsTheNormaliser) {
       reports.clear();
     }
   }
-  // Once stuck: a decimal or a fraction whose last digit took an ordinal suffix.
-  for (const char* text : {"1.5th", "3.25th now", "3/4th now"}) {
+  // Once stuck: a decimal, a fraction or a time whose last digit took an ordinal suffix.
+  for (const char* text : {"1.5th", "3.25th now", "3/4th now", "3:05th now", "12:15th now"}) {
     lay(text);
     EXPECT_TRUE(normalise()) << text;
   }
