@@ -55,7 +55,7 @@ bool sign_before_digit(SyncMark* start, Token* c, Mark& end) {
 
 void take_item(SyncMark* start, Token* c, Mark& end, int asked) {
   if (blanks(start, c, end, asked) || back_quote(start, c, end)) return;
-  if (in_spelling_mode()) return normalize_spelling_mode(start, end);
+  if (in_spelling_mode() && normalize_spelling_mode(start, end)) return;
   if (is(c, InpChar::apostrophe)) return normalize_apostrophe(start, c, end);
   if (is_letter(c)) return normalize_letters(start, end);
   if (is_digit(c)) return normalize_digits(start, end);

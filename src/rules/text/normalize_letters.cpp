@@ -131,8 +131,9 @@ bool unpronounceable(SyncMark* a, SyncMark* b) {
 
 }  // namespace
 
-void normalize_spelling_mode(SyncMark* start, Mark& end) {
-  if (SyncMark* e = spelled_item_end(start)) {
+bool normalize_spelling_mode(SyncMark* start, Mark& end) {
+  SyncMark* e = spelled_item_end(start);
+  if (e != nullptr) {
     end = e;
     spell_letters(start, end);
   }
@@ -141,7 +142,11 @@ void normalize_spelling_mode(SyncMark* start, Mark& end) {
     v.spell_mode = 0;
     v.phonetic_alphabet_mode = 0;
     v.letters_digits_mode = 0;
+    // Nothing spelled: the punctuation that ended the modes is read as usual in this same call,
+    // so that every call moves on (the full stop the driver adds after a spelled last word).
+    return e != nullptr;
   }
+  return true;
 }
 
 void normalize_apostrophe(SyncMark* start, Token* c, Mark& end) {

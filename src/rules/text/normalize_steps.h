@@ -8,7 +8,8 @@
 
 namespace korvan {
 
-void normalize_spelling_mode(SyncMark* start, Mark& end);
+// False when the spelling modes ended before anything was spelled: the item is read as usual.
+bool normalize_spelling_mode(SyncMark* start, Mark& end);
 void normalize_apostrophe(SyncMark* start, Token* c, Mark& end);
 void normalize_letters(SyncMark* start, Mark& end);
 void normalize_digits(SyncMark* start, Mark& end);

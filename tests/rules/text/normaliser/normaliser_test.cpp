@@ -83,6 +83,20 @@ TEST_F(NormaliserWordsTest, WordAfterASlashIsNeverAFunctionWord) {
   EXPECT_EQ(word_field(Field::word_function), "~funct ~funct ~funct ~funct");
 }
 
+// The driver closes a spelled last word with a full stop of its own: the stop ends the spelling
+// and is read as usual in the same step, so the step moves on.
+TEST_F(NormaliserWordsTest, FullStopAfterASpelledLastWordIsReadAtOnce) {
+  lay(".");
+  RuleVars& v = vars();
+  v.spell_mode = 1;
+  v.phonemes_pending = 1;
+  Mark end;
+  end = start();
+  run_rule(normalize_input, start(), end);
+  EXPECT_EQ(v.spell_mode, 0);
+  EXPECT_NE(end.get(), start());
+}
+
 TEST_F(NormaliserWordsTest, EllipsisTakesItsToneAndPause) {
   EXPECT_EQ(words_of("Wait... then go."), "wait then go");
   EXPECT_NE(read(Stream::Ms).find("450"), std::string::npos) << read(Stream::Ms);
