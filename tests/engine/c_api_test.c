@@ -31,6 +31,15 @@ static void before_start(void) {
   KORVANREADPHONEMES(buffer, 4, &count);
   CHECK(count == 77 && strcmp(buffer, "xyz") == 0);
   CHECK(KORVANOUTPUTPLAYING() == 0);
+  /* The controls need no engine. */
+  CHECK(KORVANCLOSE() == 0);
+  KORVANPAUSE(1);
+  KORVANPAUSE(0);
+  CHECK(KORVANFLUSH(1) == 1 && last_error() == KORVAN_ERR_NO_LINK);
+  /* Only FLUSH(0) lets speech go on again; with no engine to restart it still does that. */
+  CHECK(KORVANFLUSH(0) == 1 && last_error() == KORVAN_ERR_NO_LINK);
+  CHECK(KORVANSETABORT() == 0 && last_error() == KORVAN_ERR_ABORTED);
+  korvan_dispatch_messages();
 }
 
 static void start_and_process(void) {
