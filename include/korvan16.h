@@ -41,7 +41,8 @@
  *
  *  - Stopping. KORVANSETABORT and KORVANFLUSH(mode != 0) stop the running call at its next
  *    step; the call then returns 1 with KORVAN_ERR_RULES. The flush flag set by
- *    KORVANFLUSH(mode) stays set, and keeps speech from being rendered, until KORVANFLUSH(0).
+ *    KORVANFLUSH(mode) stays set until KORVANFLUSH(0), also across KORVANSTART and
+ *    KORVANRESTART; while it is set the engine reads no text and renders no speech.
  *
  *  - Ownership. Text passed in is copied before the call returns; the caller keeps its buffers.
  *    Null pointers are accepted everywhere and do nothing harmful. The engine allocates nothing
@@ -97,8 +98,8 @@ int KORVANREADPHONEMES(char* buffer, int max, int* count);
 /* The number of characters read; the engine keeps no such count and returns 0. */
 int KORVANGETINPUTCHARCOUNT(void);
 
-/* mode != 0: stop the running call and the sound, and keep rendering off until FLUSH(0).
- * mode 0: let rendering go on again and restart the engine (see KORVANRESTART). */
+/* mode != 0: stop the running call and the sound; nothing is read or rendered until FLUSH(0).
+ * mode 0: let the engine read and render again, and restart it (see KORVANRESTART). */
 int KORVANFLUSH(int mode);
 
 /* Stops the running call at its next step; stores KORVAN_ERR_ABORTED. Returns 0. */
