@@ -195,11 +195,12 @@ int speak(const Options& o, const std::string& text, const say::WorkDir& dir) {
 int main(int argc, char** argv) {
   Options o;
   if (const int status = parse(argc, argv, o); status >= 0) return status;
+  // Until the text is read, Ctrl-C ends the program as usual: there is nothing to clean up.
+  std::string error;
+  if (!read_text(o, ".", error)) return fail(error);
   catch_interrupt();
   say::WorkDir dir(argv[0]);
   if (!dir.ok()) return fail(dir.error());
-  std::string error;
-  if (!read_text(o, dir.caller_dir(), error)) return fail(error);
   std::string skipped;
   const std::string text = say::engine_text(o.text, &skipped);
   if (!skipped.empty()) std::cerr << "korvan-say: warning: skipped " << skipped << "\n";
