@@ -2,6 +2,7 @@
 
 #include "rules/text/inline_command.h"
 #include "rules/text/inp_text.h"
+#include "tessel/notation/walk.h"
 
 namespace korvan {
 
@@ -34,11 +35,12 @@ bool CommandWord::is(int i, const LetterString& text) const {
 }
 
 bool CommandWord::number(int i, int& n) const {
-  if (i >= size || size > kCapacity) return false;
-  for (int k = i; k < size; ++k) {
-    if (!is_digit(chars[k])) return false;
+  if (i >= size || i >= kCapacity) return false;
+  // The digits may run on beyond the characters kept; they are walked in the text.
+  for (TokenAt t : tokens(Stream::inp, chars[i]->left, end)) {
+    if (!is_digit(t.token)) return false;
   }
-  return parse_number(chars[i]->left, chars[size - 1]->right, n) == 0;
+  return parse_number(chars[i]->left, end, n) == 0;
 }
 
 bool CommandWord::flag(int i, int& bit) const {

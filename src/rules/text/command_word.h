@@ -10,7 +10,7 @@
 namespace korvan {
 
 struct CommandWord {
-  static constexpr int kCapacity = 24;  // longer than any command; a longer word matches none
+  static constexpr int kCapacity = 24;  // longer than any command word but its number
   Token* chars[kCapacity] = {};
   int size = 0;             // characters of the word (counted beyond the capacity too)
   SyncMark* end = nullptr;  // behind the word

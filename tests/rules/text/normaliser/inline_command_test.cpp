@@ -45,6 +45,7 @@ TEST_F(InlineCommandTest, VoiceGroupComputesItsFieldsFromTheNumber) {
       // A number beyond 16 bits stops at the largest field value instead of wrapping round.
       {"`vb99999 ", Field::klatt_f0_base, 32767},
       {"`vv40000 ", Field::klatt_gain_fac, 32767},
+      {"`vy000000000000000000000000000012 ", Field::klatt_breathi, 12},  // longer than any word
   };
   for (const Case& c : cases) {
     command(c.text);
