@@ -3,6 +3,7 @@
 // fall, an exclamation falls with a wider pitch window. The last accent candidate becomes the
 // nuclear accent; a focused or low nucleus de-accents the words just before it. An inton_phr
 // token is laid over the phrase, and a pause phone with its duration over the punctuation.
+#include "rules/text/command_groups.h"
 #include "rules/text/inp_text.h"
 #include "rules/text/phrase_ends.h"
 #include "rules/text/reading_vars.h"
@@ -124,7 +125,9 @@ void lay_phrase_and_pause(SyncMark* a, SyncMark* b) {
   write(Stream::inton_phr, span(v.phrase_left, word_mark_at_or_left(a)), phrase());
   Int& pause = text_vars().pause_length;
   if (pause == -1) pause = kPhrasePause;
-  pause = pause * get(engine_settings().pause_scale);
+  // A long pause scale set by a command stops at the field's largest value instead of wrapping
+  // round to a negative duration.
+  pause = clamp_to_field(static_cast<double>(pause) * get(engine_settings().pause_scale));
   write(Stream::phone, span(a, b), "/#/");
   write(Stream::Ms, span(a, b), static_cast<int>(pause));
 }

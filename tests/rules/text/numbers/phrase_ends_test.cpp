@@ -64,6 +64,9 @@ TEST_F(PhraseEndsTest, NucleusAndPauses) {
   EXPECT_EQ(word_field(Field::word_acc_valu), "--- h --- h");
   EXPECT_EQ(read(Stream::phone), "# #");
   EXPECT_EQ(read(Stream::Ms), "150 400");
+  // A long pause scale stops at the longest pause a token holds.
+  words_of("`ep1000 Big dogs, he said.");
+  EXPECT_EQ(read(Stream::Ms), "15000 32767");
   // A question rises onto a low nucleus.
   words_of("Is it big?");
   EXPECT_EQ(word_field(Field::word_acc_valu), "--- h l");
