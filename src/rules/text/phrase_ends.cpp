@@ -56,10 +56,13 @@ int classify(SyncMark* a, Mark& b) {
 }
 
 // The sentence's text opens with the quote that now closes: for an apostrophe, the first one
-// after the opening one that no letter follows.
+// after the opening one that no letter follows. The blanks that part it from the sentence before
+// are not its text.
 bool closes_opening_quote(SyncMark* quote_left) {
   Token* close = char_after(quote_left);
-  Token* open = char_after(vars().text_scan_mark);
+  SyncMark* text_start = vars().text_scan_mark;
+  while (is_blank(char_after(text_start))) text_start = behind(text_start);
+  Token* open = char_after(text_start);
   if (open == nullptr || open == close || value_of(open) != value_of(close)) return false;
   const bool apostrophe = is(close, InpChar::apostrophe);
   for (Token* c = char_after(open->right); c != nullptr; c = char_after(c->right)) {

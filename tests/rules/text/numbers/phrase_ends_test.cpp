@@ -91,6 +91,10 @@ TEST_F(PhraseEndsTest, QuotationClosedByACommaMakesNoBreak) {
   EXPECT_EQ(read_field(Stream::inton_phr, Field::inton_phr_type), ".");
   // The quotation's accent stands for the sentence: the words after it stay unstressed.
   EXPECT_EQ(word_field(Field::word_stress_level), "1 2 0 0");
+  // A later sentence begins behind the blanks after the one before.
+  words_of(" \"Go home,\" he said.");
+  EXPECT_EQ(read_field(Stream::inton_phr, Field::inton_phr_type), ".");
+  EXPECT_EQ(word_field(Field::word_stress_level), "1 2 0 0");
 }
 
 TEST_F(PhraseEndsTest, AbbreviationPeriod) {
