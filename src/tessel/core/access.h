@@ -61,7 +61,7 @@ struct FieldList {
   FieldListEntry* entries = nullptr;
 };
 
-// Builds from a specification: a count byte n (0: every stream with all its fields), then n
+// Builds from an encoded list: a count byte n (0: every stream with all its fields), then n
 // groups of stream byte, length byte k and k field bytes. 0 when memory fails.
 int field_list_build(FieldList* spec, const std::uint8_t* text);
 void field_list_free(FieldList* spec);
