@@ -32,16 +32,20 @@ void echo_text() {
   lfile_write(sprout, "\n", true);
 }
 
-// The ms from `from` to `to`: measured on the time stream once the whole sentence has been
-// timed, else estimated from its words.
+double estimated_ms(SyncMark* from, SyncMark* to) {
+  double total = 0;
+  run_stage(stages().estimate_word_durations, &total, from, to);
+  return total;
+}
+
+// The ms of the first groups: measured on the time stream once the whole sentence has been
+// timed, else estimated from their words.
 double sentence_part_ms(SyncMark* from, SyncMark* to) {
   if (vars().whole_sentence_group == 1) {
     const std::int32_t d = duration(from, to);
     return d == kNoDuration ? 0.0 : d;
   }
-  double total = 0;
-  run_stage(stages().estimate_word_durations, &total, from, to);
-  return total;
+  return estimated_ms(from, to);
 }
 
 // The end of the group_size_mode-th group from tessel_start, stopping at the last word.
@@ -69,7 +73,8 @@ void estimate_sentence() {
     d = sentence_part_ms(v.tessel_start, p2);
     e.synth_start = v.fixed_duration_2 != 0 ? static_cast<double>(v.fixed_duration_2) : d;
   }
-  d = any_token_between(Stream::word, p2, v.tessel_end) ? sentence_part_ms(p2, v.tessel_end) : 0.0;
+  // The rest of the sentence is estimated from its words in either mode.
+  d = any_token_between(Stream::word, p2, v.tessel_end) ? estimated_ms(p2, v.tessel_end) : 0.0;
   e.synth_duration = v.fixed_duration != 0 ? static_cast<double>(v.fixed_duration)
                                            : static_cast<double>(e.synth_start) + d;
 }

@@ -135,6 +135,37 @@ TEST_F(PipelineTest, ASlowerVoiceStretchesTheDurationsUnderIt) {
   EXPECT_EQ(run(), "t 15 40 t 50 ");  // only the first word's voice is slower
 }
 
+// Each group is pronounced inside its own phrase; one group over the whole sentence takes the
+// last phrase.
+TEST_F(PipelineTest, EachGroupFindsItsPhrase) {
+  const char* line = "word: @1 1 @2 2 @3 3 @4 | inton_phr: @1 1 @2 2 @4";
+  stages().pronounce_words = [] {
+    note(std::to_string(word_at(vars().phrase_left)) + "-" +
+         std::to_string(word_at(vars().phrase_right)));
+    return 0;
+  };
+  ASSERT_TRUE(lay(line, 4));
+  engine_vars().speech_off = 1;
+  EXPECT_EQ(run(), "0-1 1-3 1-3 ");
+  stage_log.text.clear();
+  ASSERT_TRUE(lay(line, 4));
+  engine_vars().speech_off = 1;
+  vars().whole_sentence_group = 1;
+  EXPECT_EQ(run(), "1-3 ");
+}
+
+// With the whole sentence timed, the first groups are measured and the rest estimated.
+TEST_F(PipelineTest, TheAnnouncementOfAWholeSentenceGroup) {
+  ASSERT_TRUE(
+      lay("word: @1 1 @2 2 @3 3 @4 | klatt: @1 1 @4 | inton_phr: @1 1 @4 |"
+          "Ms: @1 30 @2 40 @3 50 @4",
+          4));
+  vars().whole_sentence_group = 1;
+  run();
+  EXPECT_EQ(engine_vars().synth_start, 70);
+  EXPECT_EQ(engine_vars().synth_duration, 170);
+}
+
 struct GroupCase {
   const char* words;  // the word stream between @1 and @9
   const char* phrases;
