@@ -122,7 +122,12 @@ SyncMark* next_phrase_start(SyncMark* b) {
 
 void lay_phrase_and_pause(SyncMark* a, SyncMark* b) {
   RuleVars& v = vars();
-  write(Stream::inton_phr, span(v.phrase_left, word_mark_at_or_left(a)), phrase());
+  // A phrase end straight behind another ("Go, ".") closes a phrase of no words: there is nothing
+  // to lay its token over, and its pause still follows.
+  SyncMark* last_word_end = word_mark_at_or_left(a);
+  if (first_token_right(Stream::word, v.phrase_left, last_word_end) != nullptr) {
+    write(Stream::inton_phr, span(v.phrase_left, last_word_end), phrase());
+  }
   Int& pause = text_vars().pause_length;
   if (pause == -1) pause = kPhrasePause;
   // A long pause scale set by a command stops at the field's largest value instead of wrapping

@@ -81,6 +81,12 @@ TEST_F(PhraseEndsTest, WhatEndsASentence) {
   EXPECT_EQ(read(Stream::sentence), "sent");
   EXPECT_EQ(read_field(Stream::inton_phr, Field::inton_phr_type), ",");
   EXPECT_EQ(read_field(Stream::inton_phr, Field::inton_phr_bk_index), "1");
+  // A sentence end straight behind a phrase end closes the sentence over a phrase of no words.
+  for (const char* text : {"Go, \".", "Go; \"!"}) {
+    words_of(text);
+    EXPECT_EQ(read(Stream::sentence), "sent") << text;
+    EXPECT_EQ(read_field(Stream::inton_phr, Field::inton_phr_type), ",") << text;
+  }
   // A period glued to a letter is spelled and ends nothing.
   EXPECT_EQ(words_of("Open file.txt now"), "open file period tee eks tee now");
   EXPECT_EQ(read(Stream::sentence), "");
