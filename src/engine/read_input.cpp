@@ -29,13 +29,16 @@ constexpr auto kCircumflex = static_cast<std::uint8_t>(InpChar::caret);
 
 std::uint8_t current_char() { return *get_inp_name(engine_vars().input_char.record()); }
 
-// The next character, or a circumflex at the end of the text.
-void next_char() {
+// The next character, or a circumflex at the end of the text; true at the end.
+bool next_char() {
   EngineVars& e = engine_vars();
+  bool ended = false;
   if (e.char_pushed_back != 1 && !read_input_char()) {
     set_token_value(Stream::inp, e.input_char.record(), &kCircumflex);
+    ended = true;
   }
   e.char_pushed_back = 0;
+  return ended;
 }
 
 bool inp_holds_token() {
@@ -147,7 +150,8 @@ int read_input() {
   bool first = true;
   for (;;) {
     yield_messages();
-    next_char();
+    // A backslash that ends the text escapes nothing: the end is no circumflex of the host's.
+    if (next_char()) escaped = false;
     const std::uint8_t c = current_char();
     if (c == kBackslash && !escaped) {
       escaped = true;

@@ -116,15 +116,15 @@ bool driver_pass(int finish) {
 }
 
 // Before the loop: the first chunk, or what an earlier call left. True when the driver ends.
-bool driver_start(int finish) {
+bool driver_start() {
   RuleVars& v = vars();
-  EngineVars& e = engine_vars();
   if (!inp_between(v.tessel_start, v.input_start)) {
     return read_chunk() != kDone;
   }
+  // The text left over waits for this call's text, which is read behind it whatever the last
+  // call's reads met.
   v.word_template.set(Field::word_name, 0);
   run_stage(stages().reset_sentence);
-  if (finish == 0 && e.end_reads == 1) return true;
   if (v.chunk_right.get() == v.input_start.get()) read_chunk();
   return false;
 }
@@ -155,7 +155,7 @@ int sentence_driver(int finish) {
   v.input_read_flag = 0;
   v.sentence_counter = 0;
   v.input_exhausted = 0;
-  if (driver_start(finish)) return proc.done(kDone);
+  if (driver_start()) return proc.done(kDone);
   v.read_next_chunk = 1;
   engine_vars().end_reads = 0;
   for (;;) {

@@ -51,6 +51,13 @@ TEST_F(DriverTest, AnUnfinishedSentenceWaitsForTheNextCall) {
   EXPECT_EQ(text_of(Stream::inp), "");  // no word was made of it, so nothing is left to say
 }
 
+TEST_F(DriverTest, TheNextCallsTextFollowsTheUnfinishedSentence) {
+  EXPECT_EQ(say("two words"), 0);
+  EXPECT_EQ(say("and more"), 0);
+  EXPECT_EQ(say("still"), 0);
+  EXPECT_EQ(text_of(Stream::inp), "two' 'words' 'and' 'more' 'still");
+}
+
 TEST_F(DriverTest, BlankRunsBecomeOneOrTwoBlanks) {
   EXPECT_EQ(say("a b  c     d"), 0);
   EXPECT_EQ(text_of(Stream::inp), "a' 'b' '' 'c' '' 'd");
@@ -60,6 +67,9 @@ TEST_F(DriverTest, ABackslashMakesTheNextCharacterLiteral) {
   EXPECT_EQ(say("x\\^y \\\\z"), 0);
   EXPECT_EQ(text_of(Stream::inp), "x^y' '\\z");
   EXPECT_EQ(escapes(), "-y--y-");
+  // A backslash at the very end of the text stores nothing.
+  EXPECT_EQ(say("q\\"), 0);
+  EXPECT_EQ(text_of(Stream::inp), "x^y' '\\z' 'q");
 }
 
 TEST_F(DriverTest, ACircumflexEndsTheTextOfTheCall) {
