@@ -63,10 +63,12 @@ PassState pass_state() {
 }
 
 // Finish 1 at the end of the text: the last sentence gets the full stop the host left out.
-// Returns true when the driver ends.
+// It is spoken whenever it holds a word, also when characters that make none follow the last
+// one ("Go `v2", "Hi..."); a text of no word at all is dropped. Returns true when the driver
+// ends.
 bool close_last_sentence() {
   RuleVars& v = vars();
-  if (token_ending_at(Stream::word, v.input_start) == nullptr) {
+  if (!any_token_between(Stream::word, v.tessel_start, v.input_start)) {
     delete_tokens(Stream::inp, v.tessel_start, v.input_start);
     return true;
   }

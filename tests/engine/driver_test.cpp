@@ -2,9 +2,12 @@
 
 #include "engine/engine_vars.h"
 #include "engine/stages.h"
+#include "engine/tessel_steps.h"
 #include "engine_fixture.h"
 #include "tessel/core/access.h"
+#include "tessel/core/edit.h"
 #include "tessel/core/values.h"
+#include "tessel/notation/edits.h"
 #include "tessel/notation/rule_vars.h"
 #include "tessel/notation/walk.h"
 
@@ -24,6 +27,66 @@ LetterRunCalls letter_run_calls;
 
 int count_letter_runs(SyncMark*, SyncMark*) {
   ++letter_run_calls.count;
+  return 0;
+}
+
+// A normaliser that makes a word of every blank-separated piece with no back-quote or full stop
+// in it. A piece that is one full stop ends the sentence, which it counts and clears.
+bool is_char(const Token* t, InpChar c) { return inp_value(t) == static_cast<std::uint8_t>(c); }
+
+struct ClosedSentences {
+  int count = 0;
+};
+ClosedSentences closed_sentences;
+
+int normalise_words(SyncMark* from, SyncMark*) {
+  RuleVars& v = vars();
+  v.chunk_right = v.input_start;
+  int count = 0;
+  bool full_stop = false;
+  for (TokenAt t : tokens(Stream::inp, from, v.input_start)) {
+    ++count;
+    full_stop = is_char(t.token, InpChar::period);
+  }
+  v.sentence_complete = 0;
+  v.new_words = count == 1 && full_stop ? 0 : 1;
+  if (v.new_words == 0) {
+    ++closed_sentences.count;
+    vdelete_range(Stream::word, v.tessel_start, v.input_start);
+    vdelete_range(Stream::inp, v.tessel_start, v.input_start);
+  }
+  return 0;
+}
+
+int words_of_pieces(SyncMark* from, SyncMark* to) {
+  struct Piece {
+    SyncMark* left;
+    SyncMark* right;
+  };
+  Piece pieces[8];
+  int n = 0;
+  Piece at{nullptr, nullptr};
+  bool word = true;
+  auto close = [&] {
+    if (at.left != nullptr && word && n < 8) pieces[n++] = at;
+    at = {nullptr, nullptr};
+    word = true;
+  };
+  for (TokenAt t : tokens(Stream::inp, from, to)) {
+    if (is_char(t.token, InpChar::space)) {
+      close();
+      continue;
+    }
+    if (at.left == nullptr) at.left = t.token->left;
+    at.right = t.token->right;
+    word = word && !is_char(t.token, InpChar::backquote) && !is_char(t.token, InpChar::period);
+  }
+  close();
+  // The driver hands the last piece over again when it reads on; it keeps its word.
+  for (int i = 0; i < n; ++i) {
+    if (any_token_between(Stream::word, pieces[i].left, pieces[i].right)) continue;
+    write(Stream::word, span(pieces[i].left, pieces[i].right), vars().word_template);
+  }
   return 0;
 }
 
@@ -49,6 +112,29 @@ TEST_F(DriverTest, AnUnfinishedSentenceWaitsForTheNextCall) {
   EXPECT_EQ(text_of(Stream::inp), "two' 'words");
   EXPECT_EQ(say(nullptr, true), 0);
   EXPECT_EQ(text_of(Stream::inp), "");  // no word was made of it, so nothing is left to say
+}
+
+// The last sentence is closed and spoken when it holds a word, whatever follows that word.
+TEST_F(DriverTest, TheLastSentenceIsSpokenWhenItHoldsAWord) {
+  struct Case {
+    const char* text;
+    bool spoken;
+  };
+  const Case cases[] = {
+      {"hello world", true}, {"go `v2", true}, {"hi ...", true}, {"`v2", false}, {"...", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SetUp();
+    stages().normalize_input = normalise_words;
+    stages().make_word_tokens = words_of_pieces;
+    closed_sentences.count = 0;
+    EXPECT_EQ(say(c.text), 0);
+    EXPECT_EQ(closed_sentences.count, 0);  // it waits for more text
+    EXPECT_EQ(say(nullptr, true), 0);
+    EXPECT_EQ(closed_sentences.count > 0, c.spoken);
+    EXPECT_EQ(text_of(Stream::inp), "");
+    EXPECT_EQ(text_of(Stream::word), "");
+  }
 }
 
 TEST_F(DriverTest, TheNextCallsTextFollowsTheUnfinishedSentence) {
