@@ -1,27 +1,14 @@
 #include "engine/engine_vars.h"
 
-#include <memory>
-
 namespace korvan {
 namespace {
 
-// Made on first use, after the machine's global table exists, like the rules' own table.
-struct EngineVarsOwner {
-  std::unique_ptr<EngineVars> table;
-};
-
-EngineVarsOwner the_owner;  // constant-initialised: empty until first use
+VarTableOwner<EngineVars> the_owner;
 
 }  // namespace
 
-EngineVars& engine_vars() {
-  if (!the_owner.table) the_owner.table = std::make_unique<EngineVars>();
-  return *the_owner.table;
-}
+EngineVars& engine_vars() { return the_owner.get(); }
 
-void reset_engine_vars() {
-  the_owner.table.reset();
-  the_owner.table = std::make_unique<EngineVars>();
-}
+void reset_engine_vars() { the_owner.reset(); }
 
 }  // namespace korvan

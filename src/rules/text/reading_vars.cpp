@@ -1,26 +1,14 @@
 #include "rules/text/reading_vars.h"
 
-#include <memory>
-
 namespace korvan {
 namespace {
 
-struct ReadingVarsOwner {
-  std::unique_ptr<ReadingVars> table;
-};
-
-ReadingVarsOwner the_owner;  // constant-initialised: empty until first use
+VarTableOwner<ReadingVars> the_owner;
 
 }  // namespace
 
-ReadingVars& reading_vars() {
-  if (!the_owner.table) the_owner.table = std::make_unique<ReadingVars>();
-  return *the_owner.table;
-}
+ReadingVars& reading_vars() { return the_owner.get(); }
 
-void reset_reading_vars() {
-  the_owner.table.reset();
-  the_owner.table = std::make_unique<ReadingVars>();
-}
+void reset_reading_vars() { the_owner.reset(); }
 
 }  // namespace korvan

@@ -33,7 +33,7 @@ EngineSettings spare_settings(SpareCells& c) {
 }
 
 struct TextVarsOwner {
-  std::unique_ptr<TextVars> table;
+  VarTableOwner<TextVars> table;
   std::unique_ptr<SpareCells> spares;
   EngineSettings settings{};
 };
@@ -55,17 +55,9 @@ void keep_or_take(T*& cell, T* given) {
 
 }  // namespace
 
-TextVars& text_vars() {
-  TextVarsOwner& o = owner();
-  if (!o.table) o.table = std::make_unique<TextVars>();
-  return *o.table;
-}
+TextVars& text_vars() { return owner().table.get(); }
 
-void reset_text_vars() {
-  TextVarsOwner& o = owner();
-  o.table.reset();
-  o.table = std::make_unique<TextVars>();
-}
+void reset_text_vars() { owner().table.reset(); }
 
 const EngineSettings& engine_settings() { return owner().settings; }
 

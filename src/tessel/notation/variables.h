@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 #include "tessel/machine/number.h"
@@ -92,6 +93,26 @@ struct TokenOf : GlobalToken {
   }
   // The token right of m becomes the variable's value; false (unchanged) when there is none.
   bool copy_from(const SyncMark* m) { return copy_token_right_of(S, m, data); }
+};
+
+// The owner of one table of named rule variables. The table is made on first use rather than at
+// static initialisation, so that the machine's global registry exists before its members register;
+// reset makes it afresh, as at start. Constant-initialised: an instance at namespace scope is empty
+// until first use.
+template <class Table>
+class VarTableOwner {
+ public:
+  Table& get() {
+    if (!table_) table_ = std::make_unique<Table>();
+    return *table_;
+  }
+  void reset() {
+    table_.reset();
+    table_ = std::make_unique<Table>();
+  }
+
+ private:
+  std::unique_ptr<Table> table_;
 };
 
 }  // namespace korvan
