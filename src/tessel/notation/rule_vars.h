@@ -18,6 +18,7 @@ struct RuleVars {
   // Where the work is: the current utterance, phrase, word group, word, root and phone.
   GlobalMark utterance_start, input_start, chunk_right, text_scan_mark;
   GlobalMark phrase_left, phrase_right, group_left, group_right, word_cursor;
+  GlobalMark words_right;  // the end of the words pronounced with a group: one word beyond it
   GlobalMark word_left, word_right, nuclear_word_left, root_left, root_right;
   GlobalMark nucleus_left, nucleus_right;
   GlobalMark phone_left, phone_right, phone_mid, phone_iter;
@@ -45,6 +46,7 @@ struct RuleVars {
   Int word_found, word_has_phones, lookup_rest, root_count, prefix_count, syllable_count;
   Int compound_split, suffix_found, except_stress_found, dict_stress_found, funct_mark_word;
   Int context_class;  // 0..3, left by the context classifiers; never reset between calls
+  Int suffix_e_repair, suffix_undouble_repair, suffix_y_repair;  // stem repairs of a suffix cut
 
   // Durations (ms): the phone being timed and the user's adjustment.
   Float segment_duration;
