@@ -10,6 +10,7 @@ VarTableOwner<RuleVars> the_owner;
 RuleVars::RuleVars() {
   set_tessel_end_vars(tessel_start, tessel_end);
   h_aspiration_flag = -1;
+  nucleus_duration_limit = 500;
 }
 
 RuleVars& vars() { return the_owner.get(); }

@@ -54,6 +54,14 @@ struct RuleVars {
   Int h_aspiration_flag;  // 1 once an aspiration interval is laid; -1 at start
   Int hiatus_flag;        // 1 when the last acoustic nucleus ran straight into a vowel
 
+  // Nucleus durations: the target of the acoustic nucleus being fitted (ms) and its cap, the
+  // factors for its onset, inner transitions and coda (-1.0 none) and the middle durations of
+  // r, l, w and y inside the nucleus (ms, -1 built in).
+  Float nucleus_duration, onset_factor, nucleus_factor, coda_factor;
+  Int nucleus_duration_limit;  // 500 at start
+  Int r_join_duration, l_join_duration, w_join_duration, y_join_duration;
+  GlobalMark acoustic_nucleus_left, acoustic_nucleus_right;
+
   // Pitch register (tenths of a hertz) and declination.
   Float f0_baseline, f0_range, f0_reference, f0_fall_limit, decline_count;
   Float stressed_word_weight, unstressed_word_weight, postnuclear_compression;
