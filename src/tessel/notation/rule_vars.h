@@ -28,7 +28,8 @@ struct RuleVars {
 
   // Intonation marks.
   GlobalMark decline_mark, intonation_group_right, intonation_end, last_target_right;
-  GlobalMark pending_initial_mark, accent_offset_mark;
+  GlobalMark pending_initial_mark, accent_onset_mark, accent_nucleus_mark, accent_offset_mark;
+  GlobalMark nuclear_nucleus_mark, nuclear_syllable_mark, nuclear_syllable_end, phrase_tone_mark;
 
   // Reading and normalising the input.
   Int read_next_chunk, new_words, sentence_counter, sentence_complete, input_read_flag;
@@ -69,6 +70,8 @@ struct RuleVars {
   Int variation_step, phrase_wind_size, phrase_base_level, nuclear_word_number;
   Int postnuclear_mode, headless_group, initial_target_pending, intonation_option;
   Int whole_sentence_group;
+  Float phrase_tone_level;  // height of the last phrase-tone target, in units of the range
+  Int phrase_tone_pending;
 
   // Formant targets of the phone (Hz, -1 = not set).
   Int f1_onset, f1_offset, f2_onset, f2_offset, f3_onset, f3_offset;
@@ -76,7 +79,7 @@ struct RuleVars {
 
   // Token templates and scratch copies.
   TokenOf<Stream::klatt> current_voice;
-  TokenOf<Stream::word> word_template, head_word_token;
+  TokenOf<Stream::word> word_template, head_word_token, nuclear_word_token;
   TokenOf<Stream::inton_phr> phrase_template;
   TokenOf<Stream::F0> f0_target_token;
   TokenOf<Stream::phone> phone_token;
