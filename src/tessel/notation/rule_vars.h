@@ -21,6 +21,7 @@ struct RuleVars {
   GlobalMark words_right;  // the end of the words pronounced with a group: one word beyond it
   GlobalMark word_left, word_right, nuclear_word_left, root_left, root_right;
   GlobalMark nucleus_left, nucleus_right;
+  GlobalMark word_inner_mark;  // just right of word_right, where the tracks of a word end
   GlobalMark phone_left, phone_right, phone_mid, phone_iter;
   GlobalMark phone_time_mark;  // one empty step after the phone: the end of its transition
   GlobalMark onset_transition_end, offset_transition_start;  // inside the phone's Ms tokens
