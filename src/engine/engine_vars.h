@@ -25,6 +25,7 @@ struct EngineVars {
   GlobalMark phrase_seen;      // the last phrase mark at or before the current group
   GlobalMark word_inner_mark;  // where the acoustics of a word left off
   GlobalMark synthesized_to, synth_range_right;
+  GlobalMark ms_delete_end;                   // how far a streaming cut may remove the time stream
   GlobalMark phonemes_phrase, phonemes_word;  // how far the transcription of the sentence got
   Float synthesized_ms, synth_duration, synth_start;
 

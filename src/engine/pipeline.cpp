@@ -209,11 +209,4 @@ int run_nucleus_parameters(SyncMark* from, SyncMark* to) {
   return proc.done(kDone);
 }
 
-int run_phone_split() {
-  Procedure proc;
-  if (!proc) return kFailed;
-  run_stage(stages().phone_split, vars().word_left.get(), vars().word_right.get());
-  return proc.done(kDone);
-}
-
 }  // namespace korvan

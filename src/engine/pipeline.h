@@ -14,7 +14,6 @@ int sentence_pipeline();
 int announce_sentence();
 int word_group_acoustics();
 int run_nucleus_parameters(SyncMark* from, SyncMark* to);
-int run_phone_split();
 int clear_sentence();
 int delete_leading_blanks();
 

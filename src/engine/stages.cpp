@@ -3,8 +3,12 @@
 #include "dict/dict_file.h"
 #include "dict/user_dict.h"
 #include "engine/engine_vars.h"
+#include "engine/synthesis.h"
+#include "rules/acoustics/acoustics.h"
+#include "rules/prosody/prosody.h"
 #include "rules/text/normaliser.h"
 #include "rules/text/text_vars.h"
+#include "rules/words/word_rules.h"
 #include "tessel/notation/rule_vars.h"
 
 namespace korvan {
@@ -12,8 +16,7 @@ namespace {
 
 int open_both_user_dicts() { return open_user_dicts(&vars().maindict_slot, &vars().rootdict_slot); }
 
-// The library's entries. The stages from word pronunciation on are not in the library yet:
-// their entries stay empty.
+// The library's entries.
 constexpr Stages library_stages() {
   Stages s;
   s.load_dictionaries = dict_load_all;
@@ -22,6 +25,26 @@ constexpr Stages library_stages() {
   s.make_word_tokens = make_word_tokens;
   s.reset_sentence = reset_sentence;
   s.letter_runs = letter_runs;
+  s.pronounce_words = pronounce_words;
+  s.cross_word_rules = cross_word_rules;
+  s.assign_durations = assign_durations;
+  s.consonant_durations = consonant_durations;
+  s.acoustic_nuclei = acoustic_nuclei;
+  s.nucleus_durations = nucleus_durations;
+  s.phrase_intonation = phrase_intonation;
+  s.phrase_intonation_all = phrase_intonation_all;
+  s.consonant_targets_pass = consonant_targets_pass;
+  s.nucleus_parameters = nucleus_parameters;
+  s.voice_source_tracks = voice_source_tracks;
+  s.default_tracks = default_tracks;
+  s.speaker_scaling = speaker_scaling;
+  s.formant_scaling = formant_scaling;
+  s.parameter_limits = parameter_limits;
+  s.reset_param_streams = reset_param_streams;
+  s.estimate_word_durations = estimate_word_durations;
+  s.set_synth_settings = set_synth_settings;
+  s.run_synthesizer = run_synthesizer;
+  s.synthesize_chunks = synthesize_chunks;
   return s;
 }
 
@@ -34,6 +57,7 @@ Stages& stages() { return the_stages; }
 void reset_stages() { the_stages = library_stages(); }
 
 void install_engine_settings() {
+  install_word_callbacks();
   EngineVars& e = engine_vars();
   EngineSettings s{};
   s.streaming_flag = &e.streaming_flag;

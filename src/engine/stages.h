@@ -2,10 +2,9 @@
 // word, timing, intonation, acoustic and synthesis stages of the sentence pipeline. The engine
 // calls each one through this table, in the pipeline's order.
 //
-// An entry that is null is a stage that is not in the library yet: calling it does nothing and
-// fails, and since the pipeline ignores the results of its stages, the sentence goes on without
-// it. Tests replace entries to watch the order. One table, owned by stages.cpp; reset_stages
-// puts back the library's own entries.
+// An entry that is null does nothing and fails; since the pipeline ignores the results of its
+// stages, the sentence goes on without it. Tests replace entries to watch the order. One table,
+// owned by stages.cpp; reset_stages puts back the library's own entries.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +28,6 @@ struct Stages {
   // Per word group.
   int (*pronounce_words)() = nullptr;
   int (*cross_word_rules)() = nullptr;
-  // Splits diphthongs and affricates of the word from..to; word pronunciation calls it.
-  int (*phone_split)(SyncMark* from, SyncMark* to) = nullptr;
   int (*assign_durations)() = nullptr;
   int (*consonant_durations)() = nullptr;
   int (*acoustic_nuclei)(SyncMark* from, SyncMark* to, int* hiatus) = nullptr;
@@ -62,7 +59,8 @@ Stages& stages();
 void reset_stages();
 
 // Hands the text rules the engine's switches, voices and presets, which the inline commands
-// change (after engine_vars() is made; again whenever it is made afresh).
+// change, and the dictionary procedures the word rules they call back into (after
+// engine_vars() is made; again whenever it is made afresh).
 void install_engine_settings();
 
 // Runs a stage; kFailed (90) for one that is not there.

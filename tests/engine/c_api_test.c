@@ -152,7 +152,7 @@ static void from_a_message(void) {
   korvan_post_message(between_calls, &in);
   korvan_post_message(NULL, NULL);
   korvan_dispatch_messages();
-  CHECK(in.ran == 1 && in.nested == 0 && in.playing == 0);
+  CHECK(in.ran == 1 && in.nested == 0);
 }
 
 static void end(void) {

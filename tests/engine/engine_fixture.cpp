@@ -39,9 +39,16 @@ void reset_engine() {
   lfile_reset();
   reset_error_reporting();
   reset_api_state();
-  reset_stages();
-  stages().load_dictionaries = nullptr;
-  stages().open_user_dicts = nullptr;
+  // The engine's own stages and the normaliser; no dictionary, word, timing or acoustic rule.
+  const Stages library = (reset_stages(), stages());
+  stages() = Stages{};
+  stages().normalize_input = library.normalize_input;
+  stages().make_word_tokens = library.make_word_tokens;
+  stages().reset_sentence = library.reset_sentence;
+  stages().letter_runs = library.letter_runs;
+  stages().set_synth_settings = library.set_synth_settings;
+  stages().run_synthesizer = library.run_synthesizer;
+  stages().synthesize_chunks = library.synthesize_chunks;
   reset_phoneme_output();
   clear_abort();
   set_flush_flag(0);

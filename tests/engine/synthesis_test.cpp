@@ -1,0 +1,87 @@
+#include "engine/synthesis.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/engine_vars.h"
+#include "tessel/notation/rule_vars.h"
+#include "tessel/notation/variables.h"
+
+namespace korvan::testing {
+namespace {
+
+struct Voice {
+  int gain, sr, gender;
+  double head;
+};
+
+struct Settings {
+  int formants, gain;
+  double df1, btz, b3f, b4f, go, gf;
+};
+
+class SynthSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_rule_vars();
+    reset_engine_vars();
+  }
+  static void set_voice(TokenOf<Stream::klatt>& k, const Voice& v) {
+    k.set(Field::klatt_gain_fac, v.gain);
+    k.set(Field::klatt_sr, v.sr);
+    k.set(Field::klatt_gender, v.gender);
+    k.set(Field::klatt_hed_size, v.head);
+    k.set(Field::klatt_frame_dur, 5);
+  }
+  static void expect(const Settings& want) {
+    const EngineVars& e = engine_vars();
+    EXPECT_EQ(e.synth_formants, want.formants);
+    EXPECT_EQ(e.synth_gain, want.gain);
+    EXPECT_DOUBLE_EQ(e.synth_df1, want.df1);
+    EXPECT_DOUBLE_EQ(e.synth_btz, want.btz);
+    EXPECT_DOUBLE_EQ(e.synth_b3f, want.b3f);
+    EXPECT_DOUBLE_EQ(e.synth_b4f, want.b4f);
+    EXPECT_DOUBLE_EQ(e.synth_gain_go, want.go);
+    EXPECT_DOUBLE_EQ(e.synth_gain_gh, 6);
+    EXPECT_DOUBLE_EQ(e.synth_gain_gv, -5);
+    EXPECT_DOUBLE_EQ(e.synth_gain_gf, want.gf);
+    EXPECT_EQ(e.synth_frame_ms, 5);
+  }
+};
+
+TEST_F(SynthSettingsTest, TheVoiceChoosesFormantsGainsAndFrameParameters) {
+  struct Case {
+    Voice voice;
+    Settings want;
+  };
+  const Case cases[] = {
+      // The first preset: five formants, and a gain of 86 that adjusts nothing.
+      {{86, 11025, 0, 5.0}, {5, 86, 0, 90, 350, 500, 0.0, 0}},
+      // A female voice at 8000 Hz: the gain is cut to 63 %, truncated.
+      {{86, 8000, 1, 5.0}, {4, 54, 100, 15, 350, 1000, -2.5, -10}},
+      // A male voice at 8000 Hz has four formants but the male constants.
+      {{86, 8000, 0, 5.0}, {4, 54, 0, 90, 350, 500, -8.0, 0}},
+      // A child's small head: three formants.
+      {{86, 11025, 1, 2.0}, {3, 86, 100, 15, 1000, 1000, 7.5, -10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.voice.sr * 10 + c.voice.gender);
+    TokenOf<Stream::klatt>& k = engine_vars().sentence_voice;
+    set_voice(k, c.voice);
+    set_synth_settings(k.record());
+    expect(c.want);
+  }
+}
+
+TEST_F(SynthSettingsTest, TheFricationGainAsksTheVoiceInForce) {
+  // The same small female head, once as a voice to come and once as the voice in force.
+  TokenOf<Stream::klatt>& k = engine_vars().sentence_voice;
+  set_voice(k, {86, 11025, 1, 2.0});
+  set_synth_settings(k.record());
+  EXPECT_DOUBLE_EQ(engine_vars().synth_gain_gf, -10);
+  set_voice(vars().current_voice, {86, 11025, 1, 2.0});
+  set_synth_settings(k.record());
+  EXPECT_DOUBLE_EQ(engine_vars().synth_gain_gf, 0);
+}
+
+}  // namespace
+}  // namespace korvan::testing
