@@ -23,14 +23,12 @@ struct EngineVars {
   // The sentence pipeline.
   GlobalMark words_right;      // one word beyond group_right
   GlobalMark phrase_seen;      // the last phrase mark at or before the current group
-  GlobalMark word_inner_mark;  // where the acoustics of a word left off
   GlobalMark synthesized_to, synth_range_right;
   GlobalMark ms_delete_end;                   // how far a streaming cut may remove the time stream
   GlobalMark phonemes_phrase, phonemes_word;  // how far the transcription of the sentence got
   Float synthesized_ms, synth_duration, synth_start;
 
   // Switches of the pipeline, set at start and by the inline commands.
-  Int streaming_flag;  // 1: synthesize word by word; 0: a sentence at a time
   Int speech_off, phoneme_output_on, synthesis_off, zero_pad, echo_text_mode;
   Int keep_synthesized, output_file_number, group_size_mode, phrase_count_init;
   Int year_mode, default_voice, pause_scale, cut_reached_start;

@@ -121,17 +121,16 @@ void stretch_group() {
 // The acoustics of each word of the group, left to right.
 void group_words() {
   RuleVars& v = vars();
-  EngineVars& e = engine_vars();
   v.word_left = gap_end(v.group_left, Stream::word);
   SyncMark* end = gap_end(v.group_right, Stream::word);
   while (v.word_left.get() != end) {
     Token* w = token_between(Stream::word, v.word_left, nullptr);
     if (w == nullptr) break;
     v.word_right = w->right;
-    e.word_inner_mark = nullptr;
+    v.word_inner_mark = nullptr;
     yield_messages();
     const int r = word_group_acoustics();
-    SyncMark* next = e.word_inner_mark.get();
+    SyncMark* next = v.word_inner_mark.get();
     if (r != kDone || next == nullptr || next == v.word_left.get())
       next = gap_end(w->right, Stream::word);
     v.word_left = next;
@@ -141,7 +140,7 @@ void group_words() {
 void end_of_sentence() {
   RuleVars& v = vars();
   EngineVars& e = engine_vars();
-  if (e.speech_off == 0 && e.streaming_flag == 0) {
+  if (e.speech_off == 0 && vars().streaming_flag == 0) {
     if (gap_start(v.group_left, Stream::word) == v.utterance_start.get()) {
       run_stage(stages().reset_param_streams);
     }
@@ -175,7 +174,7 @@ void run_group() {
   if (v.whole_sentence_group == 1) {
     v.group_left = v.utterance_start;
     v.group_right = v.input_start;
-    if (e.streaming_flag == 1) {
+    if (vars().streaming_flag == 1) {
       announce_sentence();
       v.group_left = v.utterance_start;
       v.group_right = v.input_start;
@@ -191,7 +190,7 @@ int sentence_pipeline() {
   if (!proc) return kFailed;
   RuleVars& v = vars();
   EngineVars& e = engine_vars();
-  if (e.speech_off == 0 && e.streaming_flag == 1 && v.whole_sentence_group == 0) {
+  if (e.speech_off == 0 && vars().streaming_flag == 1 && v.whole_sentence_group == 0) {
     announce_sentence();
   }
   v.group_right = v.tessel_start;

@@ -60,7 +60,7 @@ void install_engine_settings() {
   install_word_callbacks();
   EngineVars& e = engine_vars();
   EngineSettings s{};
-  s.streaming_flag = &e.streaming_flag;
+  s.streaming_flag = &vars().streaming_flag;
   s.speech_off = &e.speech_off;
   s.phoneme_output_on = &e.phoneme_output_on;
   s.synthesis_off = &e.synthesis_off;

@@ -17,7 +17,7 @@ int start_rules() {
   Procedure proc;
   if (!proc) return kFailed;
   EngineVars& e = engine_vars();
-  e.streaming_flag = 1;
+  vars().streaming_flag = 1;
   open_host_channels();
   std::memcpy(vars().current_voice.record(), stream_descriptor(Stream::klatt).default_record,
               record_size(Stream::klatt));

@@ -154,7 +154,7 @@ int run_synthesizer(int file, SyncMark* from, SyncMark* to, double total, double
   if (e.synthesis_off == 0 && render(file, from, to, total, so_far) != 0) {
     return proc.done(kFailed);
   }
-  if (e.streaming_flag == 1 && e.keep_synthesized == 0) delete_synthesized();
+  if (vars().streaming_flag == 1 && e.keep_synthesized == 0) delete_synthesized();
   return proc.done(kDone);
 }
 

@@ -99,7 +99,7 @@ int word_group_acoustics() {
   Procedure proc{Stream::word};
   if (!proc) return kFailed;
   track_stages();
-  if (engine_vars().streaming_flag != 1) return proc.done(kDone);
+  if (vars().streaming_flag != 1) return proc.done(kDone);
   proc.boundary({});
   stream_word();
   return proc.done(kDone);

@@ -68,7 +68,7 @@ TEST_F(StateTest, TheStartLeavesAnEmptyUtterance) {
   SyncMark* start = vars().input_start;
   for (int s = 0; s < kStreamCount; ++s) EXPECT_TRUE(is_defined(start, stream_at(s))) << s;
   EXPECT_EQ(text_of(Stream::inp), "");
-  EXPECT_EQ(engine_vars().streaming_flag, 1);
+  EXPECT_EQ(vars().streaming_flag, 1);
   EXPECT_EQ(engine_vars().default_voice, 2);
   EXPECT_EQ(engine_vars().pause_scale, 50);
   EXPECT_EQ(engine_vars().group_size_mode, 2);

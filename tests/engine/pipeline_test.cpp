@@ -97,7 +97,7 @@ TEST_F(PipelineTest, SpeechOffOnlyPronounces) {
 
 TEST_F(PipelineTest, BatchModeRendersTheSentenceAtItsEnd) {
   ASSERT_TRUE(lay(kSentence, 7));
-  engine_vars().streaming_flag = 0;
+  vars().streaming_flag = 0;
   engine_vars().output_file_number = 5;
   EXPECT_EQ(run(), "p2 t a1 a2 p3 t a3 b5 ");
   EXPECT_EQ(engine_vars().output_file_number, 6);

@@ -38,7 +38,7 @@ void SentenceTest::TearDown() {
   project_everywhere(v.input_start);  // as the start procedure makes it
   v.text_scan_mark = v.input_start;   // where the normaliser closed the sentence
   v.chunk_right = v.input_start;
-  engine_vars().streaming_flag = 1;
+  vars().streaming_flag = 1;
   engine_vars().group_size_mode = 2;
   engine_vars().synthesis_off = 1;
   return ::testing::AssertionSuccess();
