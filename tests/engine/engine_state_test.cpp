@@ -13,12 +13,6 @@
 #include "tessel/io/logical_file.h"
 #include "tessel/notation/rule_vars.h"
 
-// The message-box file keeps its collected line when it is closed, and nothing frees it when
-// the test resets the logical files; the engine's own life never ends that way.
-extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
-  return "leak:msgbox_open";
-}
-
 namespace korvan::testing {
 namespace {
 

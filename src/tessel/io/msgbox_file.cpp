@@ -39,7 +39,16 @@ int msgbox_write(PhysicalFileKind* self, const char* text, bool /*flush*/) {
 
 int msgbox_at_end(PhysicalFileKind* self) { return collected(self) == nullptr ? 1 : 0; }
 
-int msgbox_close(PhysicalFileKind* /*self*/) { return 1; }
+// A line still unfinished when the file closes is shown rather than lost.
+int msgbox_close(PhysicalFileKind* self) {
+  TextBuffer* box = collected(self);
+  if (box == nullptr) return 1;
+  if (box->length > 0) {
+    platform::message_box(textbuf_data(box), self->name, platform::MessageBoxButtons::ok);
+  }
+  self->data = textbuf_free(box);
+  return 1;
+}
 
 }  // namespace
 
