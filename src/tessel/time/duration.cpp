@@ -49,7 +49,7 @@ Measure walk_right(SyncMark* from, SyncMark* to, Stream ts) {
 }
 
 bool has_time(SyncMark* m, Stream ts, const char* message) {
-  if (is_defined(m, ts) || valid_time_base(m, ts)) return true;
+  if (m != nullptr && (is_defined(m, ts) || valid_time_base(m, ts))) return true;
   report_error(kDurTag, "%s", message);
   return false;
 }
@@ -61,11 +61,11 @@ std::int32_t measure(const Timepoint& a, const Timepoint& b, Stream ts, bool ass
   const std::int32_t oa = offset_of(a);
   const std::int32_t ob = offset_of(b);
   if (a.mark == b.mark) return ob - oa;
-  const bool forwards = assume_ordered || sync_precedes(a.mark, b.mark);
   if (!has_time(a.mark, ts, "The left end base time is invalid") ||
       !has_time(b.mark, ts, "The right end base time is invalid")) {
     return kNoDuration;
   }
+  const bool forwards = assume_ordered || sync_precedes(a.mark, b.mark);
   const Measure m = forwards ? walk_right(a.mark, time_anchor(b.mark, ts), ts)
                              : walk_right(b.mark, time_anchor(a.mark, ts), ts);
   if (m.gap) return kNoDuration;

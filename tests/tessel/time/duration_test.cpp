@@ -49,6 +49,12 @@ TEST_F(DurationTest, AMarkOutsideTheTimeStreamHasATimeOnlyInAZeroStretch) {
                                                  "dur(): The right end base time is invalid"}));
 }
 
+TEST_F(DurationTest, AnUnboundEndHasNoTime) {
+  build("Ms: @1 10 @2");
+  EXPECT_EQ(dur(at(1), Timepoint{}, Stream::Ms), kNoDuration);
+  EXPECT_EQ(reports(), std::vector<std::string>{"dur(): The right end base time is invalid"});
+}
+
 TEST_F(DurationTest, NearestMarksOfAStreamAlongTheTimeStream) {
   build("Ms: @1 10 @2 20 @3 30 @4 | phone: @1 t @3 | word: @1 7 @5 8 @2");
   EXPECT_EQ(prev_sync_in(mark(2), Stream::phone, Stream::Ms), mark(1));
