@@ -45,7 +45,8 @@ bool gender_one() { return vars().current_voice.get(Field::klatt_gender) == 1; }
 
 bool bind_transition() {
   SyncMark* t = next_empty_mark(Stream::phone, vars().phone_right);
-  if (t == nullptr) return false;
+  // The last phone of the tessel has none: its step leads to the tessel's end.
+  if (t == nullptr || t == vars().tessel_end.get() || !is_defined(t, Stream::Ms)) return false;
   vars().phone_time_mark = t;
   return true;
 }

@@ -1,6 +1,7 @@
 #include "rules/acoustics/consonants/consonant_fixture.h"
 
 #include "rules/acoustics/acoustics.h"
+#include "rules/acoustics/consonant_rules.h"
 #include "tessel/io/error.h"
 #include "tessel/notation/rules.h"
 
@@ -17,7 +18,46 @@ void record_error(const char* tag, const char* message) {
   reported.lines.push_back(std::string(tag) + ": " + message);
 }
 
+bool is_vowel(std::string_view phone) {
+  return std::string_view("iIeEAXHxRauUocYWO").find(phone.front()) != std::string_view::npos;
+}
+
 }  // namespace
+
+std::string timed_word(std::string_view phones) {
+  std::string phone = "phone:", ms = "Ms:", syllable = "syllable:", nucleus = "nucleus:";
+  int count = 0;
+  int word_end = 0;
+  std::string pending_stress = "1";
+  bool in_syllable = false;
+  while (!phones.empty()) {
+    std::size_t blank = phones.find(' ');
+    std::string_view item = phones.substr(0, blank);
+    phones = blank == std::string_view::npos ? std::string_view() : phones.substr(blank + 1);
+    if (item.front() == '.') {
+      pending_stress = item.size() > 1 ? std::string(item.substr(1)) : "1";
+      in_syllable = false;
+      continue;
+    }
+    const std::string left = " @" + std::to_string(2 * count + 1);
+    const std::string right = " @" + std::to_string(2 * count + 2);
+    if (count > 0) ms += " 20";
+    phone += left + " " + std::string(item) + right;
+    const bool pause = item == "#";
+    ms += left + (pause ? " 200" : is_vowel(item) ? " 100" : " 0 60 0") + right;
+    if (is_vowel(item)) nucleus += left + " nuc" + right;
+    if (!pause && word_end == 2 * count) {
+      word_end = 2 * count + 2;
+      if (!in_syllable) syllable += left + " " + pending_stress;
+      in_syllable = true;
+    }
+    ++count;
+  }
+  syllable += " @" + std::to_string(word_end);
+  const std::string end = " @" + std::to_string(2 * count);
+  return phone + " | " + ms + " | " + syllable + " | " + nucleus + " | word: @1 1 @" +
+         std::to_string(word_end) + " | inton_phr: @1 1" + end;
+}
 
 Word::Word(std::string_view line) : text_(line) {
   reset_error_reporting();
@@ -37,6 +77,12 @@ void Word::bind_phone(int a, int b) {
                  &v.f4_onset, &v.f4_offset, &v.f5_onset, &v.f5_offset}) {
     *t = -1;
   }
+}
+
+void Word::treat(int a, int b) {
+  bind_phone(a, b);
+  run_rule(consonant_acoustics);
+  run_rule(formant_tracks);
 }
 
 std::string Word::track(Stream s) const {

@@ -16,6 +16,13 @@
 
 namespace korvan::testing {
 
+// The line of a one-word utterance, from its phones: "p(transition=asp) a . t a #". Each
+// consonant lasts 0, 60 and 0 ms, each vowel 100 ms (under a nuc token), each pause 200 ms,
+// and a 20 ms transition interval follows every phone but the last. The word ends before the
+// first pause. " . " starts a new syllable, " .0 " an unstressed one (the others are 1). Phone
+// i (from 0) lies between marks 2i+1 and 2i+2.
+std::string timed_word(std::string_view phones);
+
 class Word {
  public:
   // Builds the tessel; the voice in force is the default one, changed by the klatt stream.
@@ -30,6 +37,10 @@ class Word {
   int pass(int from, int to);
   // Binds the phone between marks a and b as the pass does, with every target unset.
   void bind_phone(int a, int b);
+  // Treats that phone as the pass does: its consonant rule, then its formant tracks.
+  void treat(int a, int b);
+  // The phone between marks 2i+1 and 2i+2 of a timed word.
+  void treat_phone(int i) { treat(2 * i + 1, 2 * i + 2); }
 
   std::string track(Stream s) const;
   // The errors reported since the word was made.

@@ -37,5 +37,140 @@ TEST(StopRules, WordInitialPBeforeAVowel) {
   EXPECT_TRUE(w.errors().empty()) << w.errors().front();
 }
 
+TEST(StopRules, BurstOfPByContext) {
+  struct Case {
+    const char* phones;
+    int p;
+    const char* af;
+  } cases[] = {
+      {"a p a", 1, "0[120-180] 50[180-185] 0[185-205]"},
+      {"i p", 1, "0[120-180] 60[180-185]"},  // a front vowel before the word's end
+      {"a l p", 2, "0[200-260] 60[260-265]"},
+      {"a p p a", 1, "0[120-180] 0[180-181] 0[181-201]"},  // the doubled stop barely opens
+  };
+  for (const Case& c : cases) {
+    Word w(testing::timed_word(c.phones));
+    ASSERT_TRUE(w.ok()) << w.error();
+    w.treat_phone(c.p);
+    EXPECT_EQ(w.track(Stream::AF), c.af) << c.phones;
+    EXPECT_TRUE(w.errors().empty()) << c.phones;
+  }
+}
+
+TEST(StopRules, TBeforeNOrAnotherTHasNoBurst) {
+  for (const char* phones : {"a t n a", "a t t a"}) {
+    Word w(testing::timed_word(phones));
+    ASSERT_TRUE(w.ok()) << w.error();
+    w.treat_phone(1);
+    EXPECT_EQ(w.track(Stream::AF), "0[120-180]") << phones;
+    EXPECT_EQ(w.read(Stream::Ms).substr(0, 17), "100 20 0 60 0 20 ") << phones;
+  }
+}
+
+TEST(StopRules, BurstOfTByVoice) {
+  struct Case {
+    int sr, gender, child;
+    const char* parallel;  // A3F | A4F | A5F
+    const char* f4;
+  } cases[] = {
+      {11025, 0, 0, " |  | 50[180-190]", "4000[120-190]"},
+      {8000, 0, 0, " | 50[180-190] | ", "3500[120-190]"},
+      {11025, 1, 0, " | 50[180-190] | ", "4000[120-190]"},
+      {11025, 0, 1, "50[180-190] |  | ", "4000[120-190]"},
+  };
+  for (const Case& c : cases) {
+    Word w(testing::timed_word("a t a"));
+    ASSERT_TRUE(w.ok()) << w.error();
+    vars().current_voice.set(Field::klatt_sr, c.sr);
+    vars().current_voice.set(Field::klatt_gender, c.gender);
+    vars().current_voice.set(Field::klatt_child, c.child);
+    w.treat_phone(1);
+    EXPECT_EQ(w.track(Stream::A3F) + " | " + w.track(Stream::A4F) + " | " + w.track(Stream::A5F),
+              c.parallel)
+        << c.sr << " " << c.gender << " " << c.child;
+    EXPECT_EQ(w.track(Stream::AF), "0[120-180] 70[180-190] 0[190-210]");
+    EXPECT_EQ(w.track(Stream::F4), c.f4);
+  }
+}
+
+TEST(StopRules, BurstOfKByTheVowelItReleasesInto) {
+  struct Case {
+    const char* phones;
+    const char* af;
+    const char* a2f_a3f;
+  } cases[] = {
+      {"a k i", "0[120-180] 70[180-190] 0[190-210]", " | 60[180-190]"},
+      {"a k . m a", "0[120-180] 60[180-190] 0[190-210]", "70[180-190] | "},  // "picnic"
+  };
+  for (const Case& c : cases) {
+    Word w(testing::timed_word(c.phones));
+    ASSERT_TRUE(w.ok()) << w.error();
+    w.treat_phone(1);
+    EXPECT_EQ(w.track(Stream::AF), c.af) << c.phones;
+    EXPECT_EQ(w.track(Stream::A2F) + " | " + w.track(Stream::A3F), c.a2f_a3f) << c.phones;
+  }
+}
+
+TEST(StopRules, AspirationOfKIsWeakerUnstressed) {
+  for (const auto& [k, ah] : {std::pair{"k(transition=asp,stress=stress0)", "55[70-90]"},
+                              std::pair{"k(transition=asp)", "60[70-90]"}}) {
+    Word w(testing::timed_word(std::string(k) + " a"));
+    ASSERT_TRUE(w.ok()) << w.error();
+    w.treat_phone(0);
+    EXPECT_EQ(w.track(Stream::AH), ah) << k;
+    EXPECT_EQ(w.track(Stream::AV), "0[70-90]") << k;
+  }
+}
+
+TEST(StopRules, VoiceBarUnderAVoicedClosure) {
+  // After a vowel: AV and TL 35 over the closure, AV 0 over the burst, a 1 ms onset.
+  Word w(testing::timed_word("a b a"));
+  ASSERT_TRUE(w.ok()) << w.error();
+  w.treat_phone(1);
+  EXPECT_EQ(w.read(Stream::Ms), "100 20 1 60 0 5 20 100");
+  EXPECT_EQ(w.track(Stream::AV), "35[120-181] 0[181-186]");
+  EXPECT_EQ(w.track(Stream::TL), "35[120-181] 0[181-186]");
+  EXPECT_EQ(w.track(Stream::AF), "0[120-181] 60[181-186] 0[186-206]");
+  // After /s/ there is no voice bar.
+  Word s(testing::timed_word("a s b a"));
+  ASSERT_TRUE(s.ok()) << s.error();
+  s.treat_phone(2);
+  EXPECT_EQ(s.track(Stream::AV), "");
+  EXPECT_EQ(s.track(Stream::TL), "0[261-266]");  // the burst only
+  EXPECT_TRUE(w.errors().empty() && s.errors().empty());
+}
+
+TEST(StopRules, VoicedStopsBeforeAPause) {
+  // /d/ after /l/: only breath over its release, no voice bar.
+  Word d(testing::timed_word("a l d #"));
+  ASSERT_TRUE(d.ok()) << d.error();
+  d.treat_phone(2);
+  EXPECT_EQ(d.track(Stream::AV), "");
+  EXPECT_EQ(d.track(Stream::AH), "60[271-291]");
+  // /g/ with the long release the durations give it: voiced for 30 ms, silent from 40 ms.
+  Word g(
+      "phone: @1 a @2 @3 g @4 @5 # @6 | Ms: @1 100 @2 20 @3 0 60 0 @4 130 @5 200 @6 | "
+      "syllable: @1 1 @4 | nucleus: @1 nuc @2 | word: @1 1 @4 | inton_phr: @1 1 @6");
+  ASSERT_TRUE(g.ok()) << g.error();
+  g.treat(3, 4);
+  EXPECT_EQ(g.track(Stream::AV), "45[191-221] 0[231-321]");
+  EXPECT_EQ(g.track(Stream::AH), "50[191-321]");
+  // A release shorter than 40 ms is voiced to its end.
+  Word b(testing::timed_word("a b #"));
+  ASSERT_TRUE(b.ok()) << b.error();
+  b.treat_phone(1);
+  EXPECT_EQ(b.track(Stream::AV), "35[120-181] 0[181-186] 50[186-206]");
+  EXPECT_TRUE(d.errors().empty() && g.errors().empty() && b.errors().empty());
+}
+
+TEST(StopRules, FlapVoiceBarEndsBeforeItsBurst) {
+  Word w(testing::timed_word("a F a"));
+  ASSERT_TRUE(w.ok()) << w.error();
+  w.treat_phone(1);
+  EXPECT_EQ(w.track(Stream::AV), "35[120-180]");
+  EXPECT_EQ(w.track(Stream::AF), "0[120-180] 45[180-185] 0[185-205]");
+  EXPECT_EQ(w.track(Stream::A5F), "60[180-185]");
+}
+
 }  // namespace
 }  // namespace korvan
