@@ -35,6 +35,12 @@ int letter_to_sound();
 
 // Syllables, stress and phone rewrites.
 int syllabify();
+// Syllables of the phones a..b, counted on from syllable_count (the name rule sets).
+int mark_syllables(SyncMark* a, SyncMark* b);
+// The current root begins with a letter sequence of a prefix (the letter rule of s asks).
+int has_prefix();
+// Unstresses and reduces a function word just pronounced from the function-word dictionary.
+int reduce_function_word();
 int assign_stress();
 int spr_stress();
 int syllable_vowel(SyncMark* p, PointerVar& a, PointerVar& b);
