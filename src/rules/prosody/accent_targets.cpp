@@ -25,7 +25,7 @@ bool bind_nucleus(SyncMark* from, bool one_step_after) {
   if (!nucleus) return false;
   SyncMark* e = nucleus.right();
   PhoneContext after(e, nullptr);
-  if (!gap_right_has(Stream::phone, e, Stream::word) && after.is("{nas}")) e = after.right();
+  if (after.is("{nas}") && !after.starts(Stream::word)) e = after.right();
   if (one_step_after) {
     e = next_empty_mark(Stream::phone, e);
     if (e == nullptr) return false;

@@ -33,7 +33,7 @@ TimingSpan timing_span(SyncMark* at) {
   SyncMark* e = nucleus ? nucleus.right() : nullptr;
   if (e == nullptr) return {s, nullptr};
   PhoneContext after(e, nullptr);
-  if (!gap_right_has(Stream::phone, e, Stream::syllable) && after.is("{nas}")) e = after.right();
+  if (after.is("{nas}") && !after.starts(Stream::syllable)) e = after.right();
   return {s, e};
 }
 

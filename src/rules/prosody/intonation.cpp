@@ -4,7 +4,6 @@
 // one), then the filling targets over its unaccented words.
 #include "rules/prosody/intonation_rules.h"
 #include "rules/prosody/prosody.h"
-#include "rules/text/text_vars.h"
 #include "tessel/notation/rules.h"
 
 namespace korvan {
@@ -81,7 +80,7 @@ int phrase_intonation() {
   Procedure proc;
   if (!proc) return kFailed;
   RuleVars& v = vars();
-  if (v.intonation_option == 1) put(engine_settings().streaming_flag, 0);
+  if (v.intonation_option == 1) v.streaming_flag = 0;
   v.intonation_group_right = v.group_right;
   open_or_continue_phrase();
   word_reference_levels();

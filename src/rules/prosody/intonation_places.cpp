@@ -36,6 +36,13 @@ int count_between(Stream s, SyncMark* a, SyncMark* b, int limit) {
   return n;
 }
 
+SyncMark* syllable_mark_before(SyncMark* m) {
+  for (; m != nullptr && is_defined(m, Stream::phone); m = prev_empty_mark(Stream::phone, m)) {
+    if (is_defined(m, Stream::syllable)) return m;
+  }
+  return nullptr;
+}
+
 SyncMark* syllable_start(int value, SyncMark* a, SyncMark* b) {
   for (TokenAt t = token_inside(Stream::syllable, a, b); t;
        t = token_inside(Stream::syllable, t.right(), b)) {

@@ -67,8 +67,9 @@ void count_word_phones(const TokenAt& w) {
   for (TokenAt ph = token_inside(Stream::phone, w.left(), w.right()); ph;
        ph = token_inside(Stream::phone, ph.right(), w.right())) {
     v.decline_count += weight;
-    if (!content || !is_defined(ph.left(), Stream::syllable)) continue;
-    if (token_right(Stream::syllable, ph.left()).value() != 1) continue;
+    if (!content || token_right(Stream::syllable, syllable_mark_before(ph.left())).value() != 1) {
+      continue;
+    }
     double t = v.decline_count;
     decline_pitch(t);
     v.decline_count = t;

@@ -71,6 +71,9 @@ bool lies_before(SyncMark* a, SyncMark* b);
 TokenAt token_inside(Stream s, SyncMark* a, SyncMark* b);
 // The number of tokens of s lying wholly between a and b, counted up to `limit`.
 int count_between(Stream s, SyncMark* a, SyncMark* b, int limit = 1000);
+// The syllable mark in the phone-stream gap before m (a syllable starts at the phone right of
+// m), or null; the transition interval before a phone lies between the two.
+SyncMark* syllable_mark_before(SyncMark* m);
 // The left mark of the first syllable of value `value` between a and b; null when none.
 SyncMark* syllable_start(int value, SyncMark* a, SyncMark* b);
 // The milliseconds from a to b on the time stream; an end that cannot be evaluated is the run
