@@ -12,18 +12,14 @@ namespace {
 
 constexpr int kNasalZeroHz = 320;
 
-// One FNZ target at the middle of the phone, and no other FNZ token over it.
+// One FNZ target at the middle of the phone, and no other FNZ token over it. The phone's FNZ
+// tokens go first: a target cannot be placed inside a token.
 int nasal_zero() {
   RuleVars& v = vars();
   const std::int32_t d = duration(v.phone_left, v.phone_right);
-  if (d == kNoDuration) return kFailed;
-  if (write(Stream::FNZ, point(v.phone_left + ms(d * 0.5)), kNasalZeroHz) != kDone) return kFailed;
-  Mark zero_left = edited_left();
-  Mark zero_right = edited_right();
-  Writes w;
-  if (zero_left != v.phone_left) w << erase(Stream::FNZ, span(v.phone_left, zero_left));
-  if (zero_right != v.phone_right) w << erase(Stream::FNZ, span(zero_right, v.phone_right));
-  return w.held() ? kDone : kFailed;
+  if (d == kNoDuration || erase(Stream::FNZ, span(v.phone_left, v.phone_right)) != kDone)
+    return kFailed;
+  return write(Stream::FNZ, point(v.phone_left + ms(d * 0.5)), kNasalZeroHz);
 }
 
 // After a sonorant and before a voiceless consonant the voicing falls through the nasal to one
@@ -35,7 +31,8 @@ bool voicing_fades(bool before_any_stop, Writes& w) {
   if (!p.previous().is("{son}") || !(voiceless_next || (before_any_stop && n.is("{stop}")))) {
     return false;
   }
-  w << write(Stream::AV, point_ending(vars().phone_right), 40);
+  w << erase(Stream::AV, p.span());
+  w << write(Stream::AV, point_ending(vars().phone_right + ms(0)), 40);
   return true;
 }
 
