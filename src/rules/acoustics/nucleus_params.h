@@ -35,4 +35,9 @@ int vowel_targets_n();
 // aspiration just before it.
 int pair_source_rules();
 
+// Not called by the pipeline: source and formant adjustments for experiments.
+int acoustic_nucleus_pass(double factor);  // every acoustic nucleus lasts factor times as long
+int lower_source_levels();                 // the current phone's source 3 dB softer
+int formant_pair_rules();                  // formant and frication fixes between phone pairs
+
 }  // namespace korvan
