@@ -54,7 +54,7 @@ bool has_non_consonant(SyncMark* from, SyncMark* to) {
 void make_root(SyncMark* from, SyncMark* to) {
   Mark l = from;
   if (call_back(word_callbacks().root_lookup, l, to) == kDone) return;
-  write_symbol(Stream::morph, from, to, static_cast<std::uint8_t>(MorphName::root));
+  write_one_value(Stream::morph, from, to, static_cast<std::uint8_t>(MorphName::root));
   vars().root_count += 1;
 }
 

@@ -36,7 +36,7 @@ void keep_ative(SyncMark* r) {
   if (before_a == nullptr || vars().word_found != 0) return;
   const std::uint8_t* a = char_left_of(tive);
   auto strong = static_cast<std::uint8_t>(record_field(Stream::inp, a, Field::inp_strong_pronunc));
-  write_symbol(Stream::phone, before_a, tive, strong);
+  write_one_value(Stream::phone, before_a, tive, strong);
 }
 
 // The syllable that ends where the last syllable before r begins.
@@ -48,7 +48,7 @@ SyllableSpan before_last(SyncMark* r) {
 
 // The vowel syllable, or the syllable one or two to its left.
 SyllableSpan vowel(const Root& k, int left = 0) {
-  return syllables_left_of(vowel_syllable(k.r), left);
+  return syllables_left_of(root_vowel_syllable(k.r), left);
 }
 
 int run_entry(int label, const Root& k) {

@@ -53,7 +53,7 @@ using VowelStep = int (*)(SyncMark* l, SyllableSpan v);
 
 // The vowel syllable first; then `yes` when the classifier gives the class, else `no`.
 int by_class(SyncMark* l, SyncMark* r, Classifier c, int when_class, VowelStep yes, VowelStep no) {
-  SyllableSpan v = vowel_syllable(r);
+  SyllableSpan v = root_vowel_syllable(r);
   return class_by(c, l, r) == when_class ? yes(l, v) : no(l, v);
 }
 

@@ -5,7 +5,7 @@
 
 namespace korvan {
 
-SyllableSpan vowel_syllable(SyncMark* r) {
+SyllableSpan root_vowel_syllable(SyncMark* r) {
   Mark a;
   Mark b;
   call_back(word_callbacks().syllable_vowel, r, a, b);

@@ -15,7 +15,7 @@ struct SyllableSpan {
 };
 
 // The syllable of the nearest vowel left of r; empty when there is none.
-SyllableSpan vowel_syllable(SyncMark* r);
+SyllableSpan root_vowel_syllable(SyncMark* r);
 // The syllable that ends where s begins, steps times; s itself when one is missing.
 SyllableSpan syllables_left_of(SyllableSpan s, int steps);
 // The n-th syllable right of m (n from 1); empty when there is none.

@@ -45,7 +45,7 @@ bool word_in_set(const Token* word, WordSet set) {
   return word != nullptr && in_word_set(set, Stream::inp, word->left, word->right);
 }
 
-int write_symbol(Stream s, SyncMark* a, SyncMark* b, std::uint8_t v) {
+int write_one_value(Stream s, SyncMark* a, SyncMark* b, std::uint8_t v) {
   MachineState& m = machine_state();
   m.left = Position(a).timepoint();
   m.right = Position(b).timepoint();

@@ -34,6 +34,6 @@ Token* next_word(SyncMark* r);
 bool word_in_set(const Token* word, WordSet set);
 
 // What s holds between a and b replaced by one token of the value index v (a phone, a morph).
-int write_symbol(Stream s, SyncMark* a, SyncMark* b, std::uint8_t v);
+int write_one_value(Stream s, SyncMark* a, SyncMark* b, std::uint8_t v);
 
 }  // namespace korvan
