@@ -30,6 +30,28 @@ bool write_syllable(SyncMark* a, SyncMark* b, int v) {
   return a != nullptr && b != nullptr && a != b && write(Stream::syllable, span(a, b), v) == kDone;
 }
 
+void merge_syllables(SyncMark* from, SyncMark* to, int v) {
+  if (from == nullptr || to == nullptr || !precedes(from, to)) return;
+  erase(Stream::syllable, span(from, to));
+  for (SyncMark* m = next_in(Stream::syllable, from); m != nullptr && m != to;) {
+    SyncMark* next = next_in(Stream::syllable, m);
+    remove_sync(Stream::syllable, m);
+    m = next;
+  }
+  write_syllable(from, to, v);
+}
+
+void resyllabify(SyncMark* from, SyncMark* cut, SyncMark* to, int left_value, int right_value) {
+  if (from == nullptr || cut == nullptr || to == nullptr || !precedes(from, cut) ||
+      !precedes(cut, to)) {
+    return;
+  }
+  merge_syllables(from, to, left_value);
+  project(cut, {Stream::syllable});
+  write_syllable(from, cut, left_value);
+  write_syllable(cut, to, right_value);
+}
+
 int syllables_between(SyncMark* a, SyncMark* b) {
   int n = 0;
   SyncMark* from = on_right(Stream::syllable, a);
@@ -135,6 +157,31 @@ TokenAt letter_after(SyncMark* m) {
 TokenAt letter_before(SyncMark* m) {
   m = on_right(Stream::inp, m);
   return m ? token_left(Stream::inp, m) : TokenAt{nullptr, Stream::inp};
+}
+
+bool same_place(SyncMark* a, SyncMark* b) {
+  if (a == nullptr || b == nullptr || a == b) return a == b && a != nullptr;
+  SyncMark* pa = on_right(Stream::phone, a);
+  SyncMark* pb = on_right(Stream::phone, b);
+  return pa != nullptr && pb != nullptr &&
+         gap_rightmost(Stream::phone, pa) == gap_rightmost(Stream::phone, pb);
+}
+
+Syl syllable_holding(SyncMark* m) {
+  SyncMark* a = on_left(Stream::syllable, m);
+  if (a != nullptr && !right_link(a, Stream::syllable).is_token()) {
+    a = gap_rightmost(Stream::syllable, a);
+  }
+  SyncMark* b = syllable_end_after(a);
+  return b != nullptr ? Syl{a, b} : Syl{};
+}
+
+bool letter_is(TokenAt c, char ch) {
+  return c && kInpNames[c.value()][0] == ch && kInpNames[c.value()][1] == '\0';
+}
+
+void respell_letter(TokenAt c, const PhoneString& phones) {
+  if (c) write(Stream::phone, span(c.left(), c.right()), phones);
 }
 
 bool is_vowel_letter(TokenAt t) { return t.has(Field::inp_letter_type, LetterType::vow); }

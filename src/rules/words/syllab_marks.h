@@ -25,6 +25,10 @@ SyncMark* syllable_end_after(SyncMark* m);
 int syllable_value_at(SyncMark* m);
 // The syllable marks between a and b hold one token of value v; false when the range fails.
 bool write_syllable(SyncMark* a, SyncMark* b, int v);
+// The syllables from `from` to `to` become one of value v.
+void merge_syllables(SyncMark* from, SyncMark* to, int v);
+// The syllables from `from` to `to` become two, cut at `cut`, with the two values.
+void resyllabify(SyncMark* from, SyncMark* cut, SyncMark* to, int left_value, int right_value);
 // The number of syllable tokens from a to b.
 int syllables_between(SyncMark* a, SyncMark* b);
 // The start of the n-th syllable (1 = the first) from the syllable mark at or right of a,
@@ -63,11 +67,19 @@ void delete_phone(TokenAt t);
 // The token after (before) t in the phone stream, across empty marks, staying before `end`.
 TokenAt next_phone(TokenAt t, SyncMark* end = nullptr);
 
+// The two marks lie in one gap of the phone stream.
+bool same_place(SyncMark* a, SyncMark* b);
+// The syllable that holds the place m.
+Syl syllable_holding(SyncMark* m);
+
 // Letters beside a mark; a null token when none.
 TokenAt letter_after(SyncMark* m);
 TokenAt letter_before(SyncMark* m);
 bool is_vowel_letter(TokenAt t);      // letter_type vow
 bool is_consonant_letter(TokenAt t);  // letter_type con
+bool letter_is(TokenAt c, char ch);
+// The phones under the letter become the given ones.
+void respell_letter(TokenAt c, const PhoneString& phones);
 // The letters from m rightwards (leftwards, in reading order) spell `text`, staying inside
 // a..b; the mark behind them, or null.
 SyncMark* spells_right(SyncMark* m, const LetterString& text, SyncMark* limit);
