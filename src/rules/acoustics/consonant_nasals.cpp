@@ -17,8 +17,11 @@ constexpr int kNasalZeroHz = 320;
 int nasal_zero() {
   RuleVars& v = vars();
   const std::int32_t d = duration(v.phone_left, v.phone_right);
-  if (d == kNoDuration || erase(Stream::FNZ, span(v.phone_left, v.phone_right)) != kDone)
+  if (d == kNoDuration || erase(Stream::FNZ, span(v.phone_left, v.phone_right)) != kDone) {
     return kFailed;
+  }
+  // A nasal squeezed to no time by a fast speaking rate has no middle to place the zero at.
+  if (d <= 0) return kFailed;
   return write(Stream::FNZ, point(v.phone_left + ms(d * 0.5)), kNasalZeroHz);
 }
 
@@ -28,6 +31,8 @@ bool voicing_fades(bool before_any_stop, Writes& w) {
   PhoneContext p = phone();
   PhoneContext n = p.next();
   const bool voiceless_next = n.is("{~voic}") && n != '#';
+  const std::int32_t d = duration(vars().phone_left, vars().phone_right);
+  if (d == kNoDuration || d <= 0) return false;  // no instant for the target: voiced throughout
   if (!p.previous().is("{son}") || !(voiceless_next || (before_any_stop && n.is("{stop}")))) {
     return false;
   }

@@ -24,7 +24,7 @@ bool is_vowel(std::string_view phone) {
 
 }  // namespace
 
-std::string timed_word(std::string_view phones) {
+std::string timed_word(std::string_view phones, Durations d) {
   std::string phone = "phone:", ms = "Ms:", syllable = "syllable:", nucleus = "nucleus:";
   int count = 0;
   int word_end = 0;
@@ -41,10 +41,12 @@ std::string timed_word(std::string_view phones) {
     }
     const std::string left = " @" + std::to_string(2 * count + 1);
     const std::string right = " @" + std::to_string(2 * count + 2);
-    if (count > 0) ms += " 20";
+    if (count > 0) ms += " " + std::to_string(d.transition);
     phone += left + " " + std::string(item) + right;
     const bool pause = item == "#";
-    ms += left + (pause ? " 200" : is_vowel(item) ? " 100" : " 0 60 0") + right;
+    const int length = pause ? d.pause : is_vowel(item) ? d.vowel : d.consonant;
+    ms += left + (pause || is_vowel(item) ? " " : " 0 ") + std::to_string(length) +
+          (pause || is_vowel(item) ? "" : " 0") + right;
     if (is_vowel(item)) nucleus += left + " nuc" + right;
     if (!pause && word_end == 2 * count) {
       word_end = 2 * count + 2;
@@ -66,6 +68,12 @@ Word::Word(std::string_view line) : text_(line) {
 }
 
 int Word::pass(int from, int to) { return run_rule(consonant_targets_pass, mark(from), mark(to)); }
+
+int Word::pass_word() {
+  TokenAt word = token_right(Stream::word, vars().tessel_start);
+  if (!word) return kFailed;
+  return run_rule(consonant_targets_pass, word.left(), word.right());
+}
 
 void Word::bind_phone(int a, int b) {
   RuleVars& v = vars();

@@ -21,7 +21,10 @@ namespace korvan::testing {
 // and a 20 ms transition interval follows every phone but the last. The word ends before the
 // first pause. " . " starts a new syllable, " .0 " an unstressed one (the others are 1). Phone
 // i (from 0) lies between marks 2i+1 and 2i+2.
-std::string timed_word(std::string_view phones);
+struct Durations {
+  int consonant = 60, vowel = 100, transition = 20, pause = 200;
+};
+std::string timed_word(std::string_view phones, Durations d = {});
 
 class Word {
  public:
@@ -33,8 +36,9 @@ class Word {
   SyncMark* mark(int n) const { return text_.mark(n); }
   std::string read(Stream s) const { return text_.read(s); }
 
-  // Runs the consonant pass over the marks from .. to.
+  // Runs the consonant pass over the marks from .. to, or over the first word token.
   int pass(int from, int to);
+  int pass_word();
   // Binds the phone between marks a and b as the pass does, with every target unset.
   void bind_phone(int a, int b);
   // Treats that phone as the pass does: its consonant rule, then its formant tracks.

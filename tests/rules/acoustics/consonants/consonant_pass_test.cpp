@@ -57,5 +57,42 @@ TEST(ConsonantPass, SilencesOnlyThePausesRightBehindTheWord) {
   EXPECT_TRUE(a.errors().empty() && t.errors().empty());
 }
 
+// A small stretch factor shrinks every phone and transition to a millisecond or none; every
+// rule must still find its ranges, whatever the voice.
+TEST(ConsonantPass, ShrunkWordsReportNothing) {
+  const char* words[] = {
+      "p a t a k a b a d a g a F a",
+      "f a v a T a D a s a z a S a Z a",
+      "n a m a G a l a r a w a y a",
+      "s p r a k n a m p . s t r a .0 G k #",
+      "a b # ",
+      "a d #",
+      "a g #",
+      "a n #",
+      "a z #",
+      "a v #",
+      "f r a",
+      "p r a",
+      "a l d #",
+  };
+  for (const testing::Durations d :
+       {testing::Durations{1, 1, 0, 1}, testing::Durations{0, 0, 0, 0},
+        testing::Durations{1, 3, 1, 1}, testing::Durations{90, 40, 35, 5},
+        testing::Durations{160, 250, 130, 400}}) {
+    for (int child = 0; child < 2; ++child) {
+      for (const char* phones : words) {
+        Word w(testing::timed_word(phones, d));
+        ASSERT_TRUE(w.ok()) << w.error();
+        vars().current_voice.set(Field::klatt_sr, 8000);
+        vars().current_voice.set(Field::klatt_gender, 1);
+        vars().current_voice.set(Field::klatt_child, child);
+        EXPECT_EQ(w.pass_word(), kDone);
+        EXPECT_TRUE(w.errors().empty())
+            << phones << " " << d.consonant << ": " << w.errors().front();
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvan
