@@ -27,6 +27,12 @@ int root_lookup(PointerVar& left, SyncMark* right);
 int es_stem();
 int mark_suffix(PointerVar& end);
 int restore_y_stem(SyncMark* p);
+// Spelling tests of morphology: the letters l..r spell one syllable ("strength", "boat",
+// "apple"); the consonant letters from p, up to a vowel letter or y, begin a syllable ("str" of
+// "string"); the root's first vowel letter ends a syllable.
+int stem_shape_ok(SyncMark* l, SyncMark* r);
+int onset_ok(SyncMark* p);
+int test_root_vowel();
 // Hands the dictionary procedures the word rules they call back into.
 void install_word_callbacks();
 
