@@ -177,11 +177,12 @@ void flap_across(const Word& w, const Word& n) {
   if (!is_function(n) || !h_word || !phone_is(first, 'h')) return;
   // The vowel reaches back to the word's start, under a nucleus of its own.
   TokenAt vowel = next_in(n, first);
-  Mark vowel_end;
-  vowel_end = vowel.right();
+  Mark nucleus_end;
+  TokenAt old = token_right(Stream::nucleus, on_right(Stream::nucleus, vowel.left()));
+  nucleus_end = old && old.left() == vowel.left() ? old.right() : vowel.right();
   erase(Stream::phone, span_of(first));
   remove_sync(Stream::phone, vowel.left());
-  write_name(Stream::nucleus, n.left, vowel_end, static_cast<std::uint8_t>(NucleusName::nuc));
+  write_name(Stream::nucleus, n.left, nucleus_end, static_cast<std::uint8_t>(NucleusName::nuc));
 }
 
 void flap_to(const Word& w) {

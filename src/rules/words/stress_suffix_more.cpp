@@ -43,11 +43,9 @@ bool in_gram_category(SyncMark* from) {
 
 // The phones of the letter right of m become the one phone v.
 void respell(SyncMark* m, PhoneSym v) {
-  TokenAt c = letter_after(m);
-  if (!c) return;
   PhoneString one;
   one.push(v.value);
-  write(Stream::phone, span(c.left(), c.right()), one);
+  respell_letter(letter_after(m), one);
 }
 
 constexpr LetterPattern kTionBefore[] = {"menta", "ienta", "fica", "iza", "ena", "enda"};

@@ -30,14 +30,23 @@ bool write_syllable(SyncMark* a, SyncMark* b, int v) {
   return a != nullptr && b != nullptr && a != b && write(Stream::syllable, span(a, b), v) == kDone;
 }
 
-void merge_syllables(SyncMark* from, SyncMark* to, int v) {
-  if (from == nullptr || to == nullptr || !precedes(from, to)) return;
+namespace {
+
+// The syllable tokens from `from` to `to` go, and the marks between them leave the stream.
+void clear_syllables(SyncMark* from, SyncMark* to) {
   erase(Stream::syllable, span(from, to));
   for (SyncMark* m = next_in(Stream::syllable, from); m != nullptr && m != to;) {
     SyncMark* next = next_in(Stream::syllable, m);
     remove_sync(Stream::syllable, m);
     m = next;
   }
+}
+
+}  // namespace
+
+void merge_syllables(SyncMark* from, SyncMark* to, int v) {
+  if (from == nullptr || to == nullptr || !precedes(from, to)) return;
+  clear_syllables(from, to);
   write_syllable(from, to, v);
 }
 
@@ -46,7 +55,7 @@ void resyllabify(SyncMark* from, SyncMark* cut, SyncMark* to, int left_value, in
       !precedes(cut, to)) {
     return;
   }
-  merge_syllables(from, to, left_value);
+  clear_syllables(from, to);
   project(cut, {Stream::syllable});
   write_syllable(from, cut, left_value);
   write_syllable(cut, to, right_value);
@@ -181,7 +190,9 @@ bool letter_is(TokenAt c, char ch) {
 }
 
 void respell_letter(TokenAt c, const PhoneString& phones) {
-  if (c) write(Stream::phone, span(c.left(), c.right()), phones);
+  // A letter inside a phone that spells several letters ("ll") has no phones of its own.
+  if (!c || !is_defined(c.left(), Stream::phone) || !is_defined(c.right(), Stream::phone)) return;
+  write(Stream::phone, span(c.left(), c.right()), phones);
 }
 
 bool is_vowel_letter(TokenAt t) { return t.has(Field::inp_letter_type, LetterType::vow); }

@@ -1,0 +1,81 @@
+// The lexical stress of whole words, from the driver down to the suffix classes, the vowel
+// reductions it runs, and the stress digits of bracketed words.
+#include "rules/words/word_rules.h"
+#include "word_fixture.h"
+
+namespace korvan::testing {
+namespace {
+
+class AssignStressTest : public WordTest {
+ protected:
+  void stress(const char* spec, int roots = 1, int prefixes = 0) {
+    ASSERT_TRUE(lay(spec));
+    vars().root_count = roots;
+    vars().prefix_count = prefixes;
+    syllabify();
+    EXPECT_EQ(assign_stress(), kDone) << spec;
+  }
+};
+
+TEST_F(AssignStressTest, RootsTakeTheirStressFromEndingsAndWeight) {
+  struct Case {
+    const char* word;
+    const char* values;
+    const char* syllables;  // after the reductions
+  } cases[] = {
+      {"root: c=k a=A l e=x n d a=R r=", "0 1 0", "kx-lxn-dR"},  // heavy: calendar
+      {"root: c=k a=A m e=x r a=x", "1 0", "kA-mrx"},            // light; /x r x/ closes up: camera
+      {"root: l e=E m o=x n a=e d e=", "2 0 1", "lE-mx-ned"},    // -ade
+      {"root: c=k a=x p a=A c=s i=I t y=i", "0 1 0 0", "kx-pA-sX-ti"},  // -ity
+      {"root: d o=o n a=e t e=", "1 2", "do-net"},                      // -ate
+      {"root: a=x t o=a m + suf: i=I c=k", "0 1 0", "x-ta-mIk"},        // -ic
+      {"root: p a=A ss=s + suf: i=I ng=G", "1 0", "pA-sIG"},            // S0 at the root start
+      {"root: m i=I ll=l i=I o=x n", "1 0", "mIl-yxn"},                 // the glide of million
+  };
+  for (const Case& c : cases) {
+    stress(c.word);
+    EXPECT_EQ(values(), c.values) << c.word;
+    EXPECT_EQ(syllables(), c.syllables) << c.word;
+  }
+}
+
+TEST_F(AssignStressTest, APrefixTakesSecondaryStressOrThePrimaryWhenListed) {
+  stress("pre: r e=i + root: m a=e k e=", 1, 1);
+  EXPECT_EQ(values(), "2 1");
+  word_set(WordSet::prefix_stressed_words, {"remake"});
+  stress("pre: r e=i + root: m a=e k e=", 1, 1);
+  EXPECT_EQ(values(), "1 2");
+}
+
+TEST_F(AssignStressTest, TheLaterRootOfACompoundHasSecondaryStress) {
+  stress("root: w a=c t e=x r + root: m e=E l o=x n", 2);
+  EXPECT_EQ(values(), "1 0 2 0");
+}
+
+TEST_F(AssignStressTest, UnstressedFinalYBeforeLessIsReduced) {
+  stress("root: m e=R r= c=s y=i + suf: l e=x ss=s");
+  EXPECT_EQ(values(), "1 0 0");
+  EXPECT_EQ(syllables(), "mR-sX-lxs");
+}
+
+TEST_F(AssignStressTest, BracketedWordsTakeTheirDigits) {
+  struct Case {
+    const char* word;
+    const char* before;
+    const char* values;
+  } cases[] = {
+      {"root: h E l0=l o", "[1", "1 0"},  // a digit before the word stresses its first syllable
+      {"root: h E l2=l o", "[", "0 2"},  {"root: k A t", "[", "1"},  // one syllable without digits
+      {"root: h E l o", "[", "0 0"},    // no digits: a warning, and nothing stressed
+      {"root: h E l0=l o", "", "0 0"},  // no bracket: the digits do not count
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(lay(c.word, false, c.before));
+    syllabify();
+    EXPECT_EQ(spr_stress(), kDone);
+    EXPECT_EQ(values(), c.values) << c.before << c.word;
+  }
+}
+
+}  // namespace
+}  // namespace korvan::testing
