@@ -16,6 +16,8 @@ int nucleus_durations();
 // total := the milliseconds of speech the words from..to are expected to take; every word
 // there carries its estimate in wrddur.
 int estimate_word_durations(double* total, SyncMark* from, SyncMark* to);
+// Called with the left mark of every phone whose duration is about to be laid; does nothing.
+int duration_hook(SyncMark* m);
 
 // Intonation: the F0 targets of the phrase around the group, or of the whole sentence when it
 // is one group.
