@@ -32,7 +32,7 @@ bool voicing_fades(bool before_any_stop, Writes& w) {
   PhoneContext n = p.next();
   const bool voiceless_next = n.is("{~voic}") && n != '#';
   const std::int32_t d = duration(vars().phone_left, vars().phone_right);
-  if (d == kNoDuration || d <= 0) return false;  // no instant for the target: voiced throughout
+  if (d <= 0) return false;  // unmeasurable or no instant for the target: voiced throughout
   if (!p.previous().is("{son}") || !(voiceless_next || (before_any_stop && n.is("{stop}")))) {
     return false;
   }

@@ -29,8 +29,9 @@ int zero_edge_tokens() {
 int voicing_targets(int value, bool after_nasal) {
   RuleVars& v = vars();
   const std::int32_t d = duration(v.phone_left, v.phone_right);
-  // A phone squeezed to no time by a fast speaking rate has no instant of its own for a target.
-  if (d == kNoDuration || d <= 0) return kFailed;
+  // A phone squeezed to no time by a fast speaking rate has no instant of its own for a target
+  // (kNoDuration, for a phone that cannot be measured, is negative too).
+  if (d <= 0) return kFailed;
   if (d <= kShortFricativeMs) return write(Stream::AV, point(v.phone_left + ms(d * 0.5)), value);
   PhoneContext p = phone();
   PhoneContext b = p.previous();

@@ -1,5 +1,7 @@
 #include "rules/acoustics/consonants/consonant_fixture.h"
 
+#include <initializer_list>
+
 #include "rules/acoustics/acoustics.h"
 #include "rules/acoustics/consonant_rules.h"
 #include "tessel/io/error.h"
@@ -22,43 +24,50 @@ bool is_vowel(std::string_view phone) {
   return std::string_view("iIeEAXHxRauUocYWO").find(phone.front()) != std::string_view::npos;
 }
 
+void append(std::string& out, std::initializer_list<std::string_view> parts) {
+  for (std::string_view p : parts) out += p;
+}
+
 }  // namespace
 
 std::string timed_word(std::string_view phones, Durations d) {
   std::string phone = "phone:", ms = "Ms:", syllable = "syllable:", nucleus = "nucleus:";
   int count = 0;
   int word_end = 0;
-  std::string pending_stress = "1";
+  std::string stress = "1";
   bool in_syllable = false;
   while (!phones.empty()) {
-    std::size_t blank = phones.find(' ');
-    std::string_view item = phones.substr(0, blank);
+    const std::size_t blank = phones.find(' ');
+    const std::string_view item = phones.substr(0, blank);
     phones = blank == std::string_view::npos ? std::string_view() : phones.substr(blank + 1);
     if (item.front() == '.') {
-      pending_stress = item.size() > 1 ? std::string(item.substr(1)) : "1";
+      stress = item.size() > 1 ? std::string(item.substr(1)) : "1";
       in_syllable = false;
       continue;
     }
     const std::string left = " @" + std::to_string(2 * count + 1);
     const std::string right = " @" + std::to_string(2 * count + 2);
-    if (count > 0) ms += " " + std::to_string(d.transition);
-    phone += left + " " + std::string(item) + right;
+    if (count > 0) append(ms, {" ", std::to_string(d.transition)});
+    append(phone, {left, " ", item, right});
     const bool pause = item == "#";
-    const int length = pause ? d.pause : is_vowel(item) ? d.vowel : d.consonant;
-    ms += left + (pause || is_vowel(item) ? " " : " 0 ") + std::to_string(length) +
-          (pause || is_vowel(item) ? "" : " 0") + right;
-    if (is_vowel(item)) nucleus += left + " nuc" + right;
+    if (pause || is_vowel(item)) {
+      append(ms, {left, " ", std::to_string(pause ? d.pause : d.vowel), right});
+    } else {
+      append(ms, {left, " 0 ", std::to_string(d.consonant), " 0", right});
+    }
+    if (is_vowel(item)) append(nucleus, {left, " nuc", right});
     if (!pause && word_end == 2 * count) {
       word_end = 2 * count + 2;
-      if (!in_syllable) syllable += left + " " + pending_stress;
+      if (!in_syllable) append(syllable, {left, " ", stress});
       in_syllable = true;
     }
     ++count;
   }
-  syllable += " @" + std::to_string(word_end);
-  const std::string end = " @" + std::to_string(2 * count);
-  return phone + " | " + ms + " | " + syllable + " | " + nucleus + " | word: @1 1 @" +
-         std::to_string(word_end) + " | inton_phr: @1 1" + end;
+  std::string line;
+  append(line, {phone, " | ", ms, " | ", syllable, " @", std::to_string(word_end), " | ", nucleus,
+                " | word: @1 1 @", std::to_string(word_end), " | inton_phr: @1 1 @",
+                std::to_string(2 * count)});
+  return line;
 }
 
 Word::Word(std::string_view line) : text_(line) {
