@@ -3,6 +3,7 @@
 // unaccented head word, and the filling targets over a stretch of unaccented words.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "intonation_fixture.h"
@@ -16,6 +17,9 @@ namespace {
 
 using testing::Sentence;
 using testing::TesselText;
+
+// A target's relative height in hundredths.
+int percent(const TokenAt& f0) { return static_cast<int>(std::lround(relative_height(f0) * 100)); }
 
 constexpr const char* kStatement =
     "type=.,phr_tone=l,bound_tone=l,bk_index=2,wind_size=0,base_level=0";
@@ -101,7 +105,7 @@ TEST(Accents, UnaccentedHeadWordFallsTowardsTheNextAccent) {
     const TokenAt head = token_right(Stream::F0, nearest_right(Stream::F0, s.word_left(1)));
     const TokenAt t{head.token, Stream::F0};
     // 0.5 - 0.5 x 250 / 550; timed on the time stream, the rest of the span is 250 ms.
-    EXPECT_EQ(static_cast<int>(relative_height(t) * 100 + 0.5), whole == 1 ? 25 : 27) << whole;
+    EXPECT_EQ(percent(t), whole == 1 ? 25 : 27) << whole;
   }
 }
 
@@ -156,8 +160,7 @@ TEST(Accents, StretchOfUnaccentedWords) {
       for (int w = 1; w <= 5; ++w) {
         if (lies_before(f.left(), s.word_left(w)) || lies_before(s.word_right(w), f.left()))
           continue;
-        found += std::to_string(w) + ":" +
-                 std::to_string(static_cast<int>(relative_height(f) * 100 + 0.5)) + " ";
+        found += std::to_string(w) + ":" + std::to_string(percent(f)) + " ";
       }
     }
     EXPECT_EQ(found, std::to_string(c.word) + ":" + c.filler + " ") << c.accent;
