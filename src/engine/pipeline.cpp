@@ -72,18 +72,17 @@ void bind_phrase() {
 
 void bind_group() {
   RuleVars& v = vars();
-  EngineVars& e = engine_vars();
   if (v.whole_sentence_group == 1) {
     v.group_left = v.utterance_start;
     v.group_right = v.input_start;
-    e.words_right = v.input_start;
+    v.words_right = v.input_start;
     return;
   }
   v.group_left = v.group_right;
   const WordGroup g = find_word_group(v.group_left, v.input_start);
   v.group_right = g.right;
   v.word_cursor = g.cursor;
-  e.words_right = g.words_right;
+  v.words_right = g.words_right;
 }
 
 // Timing and intonation of the group, with the message queue drained between the stages.
