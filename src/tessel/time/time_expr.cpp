@@ -108,6 +108,8 @@ int on_shared(Timepoint& tp, const ExpressionKind& kind, bool first) {
 
 // first picks the instant's first or last mark, for the kinds that move to one.
 int evaluate(Timepoint& tp, const ExpressionKind& kind, bool first) {
+  // A pointer variable that was never bound has no time to start from.
+  if (tp.mark == nullptr) return report_error(kind.tag, "Invalid base (NULL+%d)", tp.offset);
   if (is_resolved(tp)) return 1;
   const WalkStatus status = time_walk(tp);
   switch (status) {
@@ -134,6 +136,7 @@ int vctxt_tv(Timepoint& tp) { return evaluate(tp, kContext, false); }
 int vmove_tv(Timepoint& tp) { return evaluate(tp, kMove, false); }
 
 int vtstsync_tv(Timepoint& tp) {
+  if (tp.mark == nullptr) return 1;
   if (is_resolved(tp)) return 0;
   const WalkStatus status = time_walk(tp);
   if (unplaced(status) || status == WalkStatus::inside_token) return 1;
@@ -143,6 +146,7 @@ int vtstsync_tv(Timepoint& tp) {
 }
 
 int vtstmove_tv(Timepoint& tp, bool first) {
+  if (tp.mark == nullptr) return 1;
   if (is_resolved(tp)) return 0;
   const WalkStatus status = time_walk(tp);
   if (unplaced(status) || status == WalkStatus::inside_token) return 1;
@@ -155,6 +159,7 @@ int vtstmove_tv(Timepoint& tp, bool first) {
 }
 
 int vtstctxz_tv(Timepoint& tp, bool rightwards) {
+  if (tp.mark == nullptr) return 1;
   if (is_resolved(tp)) return 0;
   const WalkStatus status = time_walk(tp);
   if (unplaced(status)) return 1;

@@ -64,6 +64,17 @@ TEST_F(TimeWalkTest, ABaseWithoutTimeIsInvalid) {
   EXPECT_EQ(time_walk(tp), WalkStatus::invalid_base);
 }
 
+TEST_F(TimeWalkTest, AnUnboundBaseIsReportedAndTestsFail) {
+  build("Ms: @1 10 @2");
+  Timepoint unbound{};
+  unbound.offset = 5;
+  EXPECT_EQ(timeexpr::vtimept_tv(unbound, false), 0);
+  EXPECT_EQ(timeexpr::vtstsync_tv(unbound), 1);
+  EXPECT_EQ(timeexpr::vtstmove_tv(unbound, true), 1);
+  EXPECT_EQ(timeexpr::vtstctxz_tv(unbound, true), 1);
+  EXPECT_EQ(reports(), std::vector<std::string>{"Timepoint expression: Invalid base (NULL+5)"});
+}
+
 TEST_F(TimeWalkTest, EvaluatorsByWhereThePlaceFalls) {
   build("Ms: @1 10 @2 0 @3 20 @4");
   // Inside a token: split by sync and timemark expressions, kept by timepoint and context ones.
