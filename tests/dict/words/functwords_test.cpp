@@ -51,8 +51,7 @@ TEST_F(FunctWordsTest, HaveIsVoicelessBeforeTo) {
 }
 
 TEST_F(FunctWordsTest, MayIsDeclinedWhenCapitalisedInsideAnUtterance) {
-  testing::TesselText t(
-      "inp: @1 i n @2 ' ' @3 m(letcase=upper) a y @4 | word: @1 1 @2 @3 2 @4");
+  testing::TesselText t("inp: @1 i n @2 ' ' @3 m(letcase=upper) a y @4 | word: @1 1 @2 @3 2 @4");
   ASSERT_TRUE(t.ok()) << t.error();
   vars().utterance_start = t.mark(1);
   vars().word_left = t.mark(3);

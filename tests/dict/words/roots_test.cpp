@@ -102,8 +102,7 @@ TEST_F(RootsTest, WhateverHasAFlapThatStandsForT) {
   Mark l = t.word_left(0);
   EXPECT_EQ(lookup_roots2(l, t.word_right(0)), 0);
   EXPECT_EQ(t.read(Stream::phone), "w H F E v x r");
-  EXPECT_EQ(t.read(Stream::phone, Field::phone_diaph_ghost),
-            "--- --- t --- --- --- ---");
+  EXPECT_EQ(t.read(Stream::phone, Field::phone_diaph_ghost), "--- --- t --- --- --- ---");
 }
 
 TEST_F(RootsTest, ProduceIsANounByItsContext) {

@@ -91,6 +91,48 @@ TEST_F(StressDictTest, AtiveKeepsItsFullVowelUnlessADictionaryGaveTheWord) {
   EXPECT_EQ(found.read(Stream::phone), "k o a p R x t I v");
 }
 
+// The root's syllables, one for each part between '|', all 0 to begin with; the stress
+// lookup_except_stress leaves on them.
+std::string fixed_stress(const char* text) {
+  std::string syl = "syllable: @1";
+  int marks = 1;
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (*c == '|') syl += " 0 @" + std::to_string(++marks);
+  }
+  syl += " 0 @" + std::to_string(++marks);
+  WordText t(text, 0, syl);
+  if (!t.ok()) return t.error();
+  if (lookup_except_stress(t.mark(1), t.mark(marks)) != 0) return "miss";
+  return t.read(Stream::syllable);
+}
+
+TEST_F(StressDictTest, FixedPatternsFindTheirSyllableFromTheVowelSyllable) {
+  struct Case {
+    const char* root;
+    const char* stress;
+  };
+  const Case cases[] = {
+      {"com|pen|sate", "0 0 2"}, {"el|e|va|tor", "0 0 2 0"},    {"to|ma|to", "0 1 0"},
+      {"kan|ga|roo", "0 0 1"},   {"ma|ga|zine", "0 0 2"},       {"spa|ghet|ti", "0 1 0"},
+      {"broc|co|li", "1 0 0"},   {"mis|sis|sip|pi", "2 0 1 0"}, {"car|a|van", "0 2 0"},
+      {"char|ac|ter", "1 0 0"},  {"ma|chine", "0 1"},           {"pil|low", "1 0"},
+      {"gui|tar", "0 1"},        {"car|toon", "2 1"},           {"in|put", "1 2"},
+      {"up|stairs", "1 1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fixed_stress(c.root), c.stress) << c.root;
+}
+
+TEST_F(StressDictTest, ContextEntriesPlaceOnTheVowelSyllableOrTheFirst) {
+  const char* syl = "syllable: @3 0 @4 0 @5 0 @6";
+  WordText verb("to es|ti|mate", 1, syl);
+  ASSERT_TRUE(verb.ok()) << verb.error();
+  EXPECT_EQ(lookup_multi_stress(verb.mark(3), verb.mark(6)), 0);
+  EXPECT_EQ(verb.read(Stream::syllable), "0 0 2");
+  WordText noun("es|ti|mate", 0, "syllable: @1 0 @2 0 @3 0 @4");
+  EXPECT_EQ(lookup_multi_stress(noun.mark(1), noun.mark(4)), 0);
+  EXPECT_EQ(noun.read(Stream::syllable), "1 0 0");
+}
+
 TEST_F(StressDictTest, ARootThatIsNoKeyChangesNothing) {
   WordText t("ca|bin", 0, "syllable: @1 0 @2 0 @3");
   EXPECT_EQ(lookup_multi_stress(t.mark(1), t.mark(3)), 90);

@@ -29,9 +29,11 @@ int logged() {
   return kDone;
 }
 
+// Writes the value on the syllable it is given, so that a test sees where the stress went.
 template <const char* Name>
-int logged_stress(int value, SyncMark*, SyncMark*) {
+int logged_stress(int value, SyncMark* a, SyncMark* b) {
   callback_log().push_back(std::string(Name) + " " + std::to_string(value));
+  if (a != nullptr && b != nullptr) write(Stream::syllable, span(a, b), value);
   return kDone;
 }
 

@@ -42,8 +42,9 @@ class WordText {
 std::vector<std::string>& callback_log();
 
 // Installs the fake word rules: each records its call; syllable_vowel finds the syllable token
-// just left of its mark, root_lookup fails (so a compound's parts get bare root morphs), and
-// the others succeed without changing the tessel.
+// just left of its mark, the two placements write their value on the syllable they are given
+// (and nothing further left), root_lookup fails (so a compound's parts get bare root morphs),
+// and the others succeed without changing the tessel.
 void install_fake_word_rules();
 
 class WordDictTest : public ProcedureTest {
