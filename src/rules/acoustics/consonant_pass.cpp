@@ -9,6 +9,7 @@
 // treated with this word, and with its voice.
 #include "rules/acoustics/acoustics.h"
 #include "rules/acoustics/consonant_rules.h"
+#include "rules/prosody/duration_rules.h"
 
 namespace korvan {
 namespace {
@@ -117,6 +118,13 @@ int pause_sources_off() {
   if (!proc) return kFailed;
   for (Stream s : {Stream::AV, Stream::AF, Stream::AH}) consonant::write_phone(s, 0);
   return proc.done(kDone);
+}
+
+int consonant_duration_default() {
+  Procedure proc;
+  if (!proc) return kFailed;
+  vars().segment_duration = 90.0;
+  return proc.done(set_phone_duration());
 }
 
 int consonant_targets_pass(SyncMark* from, SyncMark* to) {

@@ -19,6 +19,9 @@ int pause_sources_off();
 // Grows the phone at phone_right by a release burst of dur ms with the given source amplitudes
 // (0 leaves a parallel amplitude unwritten); burst_mark := the burst's left mark.
 int insert_release_burst(int dur, int af, int a1f, int a2f, int a3f, int a4f, int a5f, int ab);
+// Lays a plain 90 ms duration over the current phone (0, 90 and 0 ms on Ms); for a consonant
+// that no duration rule times.
+int consonant_duration_default();
 
 int consonant_acoustics_p();
 int consonant_acoustics_t();

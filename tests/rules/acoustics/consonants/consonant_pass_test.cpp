@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/acoustics/acoustics.h"
+#include "rules/acoustics/consonant_rules.h"
 #include "rules/acoustics/consonants/consonant_fixture.h"
 #include "tessel/notation/rules.h"
 
@@ -55,6 +56,14 @@ TEST(ConsonantPass, SilencesOnlyThePausesRightBehindTheWord) {
   EXPECT_EQ(t.pass(1, 2), kDone);
   EXPECT_EQ(t.track(Stream::AH), "");
   EXPECT_TRUE(a.errors().empty() && t.errors().empty());
+}
+
+TEST(ConsonantPass, DefaultConsonantDuration) {
+  Word w("phone: @1 h @2 @3 a @4 | Ms: @1 30 @2 20 @3 100 @4");
+  ASSERT_TRUE(w.ok()) << w.error();
+  w.bind_phone(1, 2);
+  EXPECT_EQ(run_rule(consonant_duration_default), kDone);
+  EXPECT_EQ(w.read(Stream::Ms), "0 90 0 20 100");
 }
 
 // A small stretch factor shrinks every phone and transition to a millisecond or none; every
