@@ -10,6 +10,7 @@
 // the next group.
 #include "rules/prosody/intonation_rules.h"
 #include "tessel/notation/rules.h"
+#include "tessel/time/duration.h"
 
 namespace korvan {
 namespace {
@@ -141,8 +142,9 @@ int nuclear_focus_span() {
   SyncMark* s = nearest_left(Stream::syllable, v.nuclear_nucleus_mark);
   const TokenAt syllable = token_right(Stream::syllable, s);
   if (!syllable) return kFailed;
-  return set_duration(span(s, syllable.right()),
-                      static_cast<int>(1.2 * span_ms(s, syllable.right())));
+  const int d = span_ms(s, syllable.right());
+  if (d == kNoDuration) return kFailed;
+  return set_duration(span(s, syllable.right()), static_cast<int>(1.2 * d));
 }
 
 int nuclear_accent_targets() {

@@ -10,6 +10,7 @@
 
 #include "rules/prosody/intonation_rules.h"
 #include "tessel/notation/rules.h"
+#include "tessel/time/duration.h"
 
 namespace korvan {
 namespace {
@@ -19,6 +20,12 @@ int stress_level(const TokenAt& w) { return w.get(Field::word_stress_level); }
 bool inside_phrase(SyncMark* m) {
   return m != nullptr && !lies_before(m, vars().phrase_left) &&
          !lies_before(vars().phrase_right, m);
+}
+
+// Unmeasurable stretches count as no time.
+int known_ms(SyncMark* a, SyncMark* b) {
+  const int d = span_ms(a, b);
+  return d == kNoDuration ? 0 : d;
 }
 
 }  // namespace
@@ -115,9 +122,9 @@ int next_accent_level(SyncMark* a, PointerVar& next, double& h) {
 
 int word_time_span(SyncMark* from, SyncMark* mid, SyncMark* to, double& a, double& b) {
   RuleVars& v = vars();
-  a = span_ms(from, mid);
+  a = known_ms(from, mid);
   if (v.whole_sentence_group == 1) {
-    b = span_ms(mid, to);
+    b = known_ms(mid, to);
     return kDone;
   }
   // The words after the group are not timed yet: their estimates stand in.
@@ -127,7 +134,7 @@ int word_time_span(SyncMark* from, SyncMark* mid, SyncMark* to, double& a, doubl
        w = token_inside(Stream::word, w.right(), to)) {
     b += w.get(Field::word_wrddur);
   }
-  b -= span_ms(start, mid);
+  b -= known_ms(start, mid);
   return kDone;
 }
 

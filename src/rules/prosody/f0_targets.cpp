@@ -12,6 +12,7 @@
 
 #include "rules/prosody/intonation_rules.h"
 #include "tessel/notation/rules.h"
+#include "tessel/time/duration.h"
 
 namespace korvan {
 namespace {
@@ -22,7 +23,7 @@ constexpr int kTrachealZeroAbovePole = 50;
 
 struct TimingSpan {
   SyncMark* start;
-  SyncMark* end;  // null when it cannot be found: the measurement then aborts
+  SyncMark* end;  // null when it cannot be found
 };
 
 TimingSpan timing_span(SyncMark* at) {
@@ -79,7 +80,10 @@ int insert_f0_target(SyncMark* at, double q, double p) {
   v.f0_target_token.set(Field::F0_name, value);
   v.f0_target_token.set(Field::F0_f0_bline, field_value(v.f0_baseline));
   v.f0_target_token.set(Field::F0_f0_amana, field_value(v.f0_range));
+  // A span without time (a vowel outside every acoustic nucleus, a phone not timed) gets no
+  // target; the sentence goes on.
   const int d = span_ms(s.start, s.end);
+  if (d == kNoDuration) return proc.done(kFailed);
   if (write(Stream::F0, point(s.start + ms(d * q)), v.f0_target_token) != kDone) {
     return proc.done(kFailed);
   }

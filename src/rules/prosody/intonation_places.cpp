@@ -1,8 +1,7 @@
 // The questions about marks, words and targets that the intonation rules share.
 #include "rules/prosody/intonation_rules.h"
-#include "tessel/machine/state.h"
 #include "tessel/notation/rules.h"
-#include "tessel/time/glue.h"
+#include "tessel/time/duration.h"
 #include "tessel/time/order.h"
 
 namespace korvan {
@@ -52,12 +51,11 @@ SyncMark* syllable_start(int value, SyncMark* a, SyncMark* b) {
 }
 
 int span_ms(SyncMark* a, SyncMark* b) {
-  MachineState& m = machine_state();
-  m.left = Position(a).timepoint();
-  m.right = Position(b).timepoint();
-  IntVar d;
-  range_duration(Stream::Ms, &d);
-  return d.value;
+  if (a == nullptr || b == nullptr || valid_time_base(a, Stream::Ms) == 0 ||
+      valid_time_base(b, Stream::Ms) == 0) {
+    return kNoDuration;
+  }
+  return duration(a, b);
 }
 
 SyncMark* anchored(SyncMark* m) {

@@ -76,8 +76,8 @@ int count_between(Stream s, SyncMark* a, SyncMark* b, int limit = 1000);
 SyncMark* syllable_mark_before(SyncMark* m);
 // The left mark of the first syllable of value `value` between a and b; null when none.
 SyncMark* syllable_start(int value, SyncMark* a, SyncMark* b);
-// The milliseconds from a to b on the time stream; an end that cannot be evaluated is the run
-// time's error and aborts the sentence.
+// The milliseconds from a to b on the time stream; kNoDuration (duration.h), with no error,
+// when an end is unbound or has no time yet.
 int span_ms(SyncMark* a, SyncMark* b);
 // An anchor at the tessel's first mark moves to the start of the first nucleus.
 SyncMark* anchored(SyncMark* m);
