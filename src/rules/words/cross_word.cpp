@@ -120,6 +120,17 @@ int reduce_function_word() {
 namespace korvan {
 namespace {
 
+// A /t/ or /d/ becomes the flap /F/ that remembers it.
+void flap(TokenAt stop) {
+  const bool t_stop = phone_is(stop, 't');
+  SyncMark* l = stop.left();
+  rewrite_phone(stop, PhoneSym('F').value);
+  if (TokenAt f = phone_after(l)) {
+    set(Stream::phone, Field::phone_diaph_ghost, span_of(f),
+        t_stop ? DiaphGhost::t : DiaphGhost::d);
+  }
+}
+
 // The word token right of m and the word straight after it (an empty gap between them).
 Word word_at(SyncMark* m) {
   TokenAt t = token_right(Stream::word, m);
@@ -135,6 +146,7 @@ bool spelled_by_first_a(const Word& w, TokenAt v) {
 
 void weaken(const Word& w, const Word& n) {
   TokenAt last = last_phone(w);
+  if (!last) return;
   if (phone_is(last, 'z') && n && phone_in(first_phone(n), "/s z/")) {
     set(Stream::phone, Field::phone_voicing, span_of(last), Voicing::not_voic);
   }
@@ -159,7 +171,7 @@ void weaken(const Word& w, const Word& n) {
 // /h/ goes ("get him" /gEFIm/).
 void flap_across(const Word& w, const Word& n) {
   TokenAt last = last_phone(w);
-  if (!phone_in(last, "/t d/") || !n) return;
+  if (!last || !phone_in(last, "/t d/") || !n) return;
   TokenAt prev = phone_before(last.left());
   if (!at_or_before(w.left, prev ? prev.left() : w.right)) return;
   if (!is_vowel(prev) && !phone_is(prev, 'r') && !prev.has(Field::phone_class, PhoneClass::glide)) {
@@ -169,14 +181,11 @@ void flap_across(const Word& w, const Word& n) {
   const bool h_word = in_set(n, WordSet::h_dropping_words);
   const bool h_vowel = phone_is(first, 'h') && is_vowel(next_in(n, first)) && h_word;
   if (!is_vowel(first) && !h_vowel) return;
-  const bool t_stop = phone_is(last, 't');
-  SyncMark* l = last.left();
-  rewrite_phone(last, PhoneSym('F').value);
-  set(Stream::phone, Field::phone_diaph_ghost, span_of(phone_after(l)),
-      t_stop ? DiaphGhost::t : DiaphGhost::d);
+  flap(last);
   if (!is_function(n) || !h_word || !phone_is(first, 'h')) return;
   // The vowel reaches back to the word's start, under a nucleus of its own.
   TokenAt vowel = next_in(n, first);
+  if (!vowel) return;
   Mark nucleus_end;
   TokenAt old = token_right(Stream::nucleus, on_right(Stream::nucleus, vowel.left()));
   nucleus_end = old && old.left() == vowel.left() ? old.right() : vowel.right();
@@ -197,10 +206,7 @@ void flap_to(const Word& w) {
     return;
   }
   TokenAt t = first_phone(w);
-  if (!phone_is(t, 't')) return;
-  SyncMark* l = t.left();
-  rewrite_phone(t, PhoneSym('F').value);
-  set(Stream::phone, Field::phone_diaph_ghost, span_of(phone_after(l)), DiaphGhost::t);
+  if (phone_is(t, 't')) flap(t);
 }
 
 void the_before_vowel(const Word& w, const Word& n) {

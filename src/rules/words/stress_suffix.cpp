@@ -17,7 +17,6 @@ namespace korvan {
 namespace {
 
 using stress_suffix::direct;
-using stress_suffix::left_in_root;
 
 // Stress-bearing suffix morphs, last first; true when one decided the root's stress.
 bool suffix_morph_stress(SyncMark* group_end, Syl& s0) {

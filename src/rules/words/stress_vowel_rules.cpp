@@ -30,7 +30,6 @@ Syl syllable_ending_at(SyncMark* m) {
 
 namespace {
 
-using vowel_rules::root_begins;
 using vowel_rules::root_ends;
 using vowel_rules::stressed;
 using vowel_rules::syllable_ending_at;
