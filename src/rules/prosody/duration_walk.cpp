@@ -99,7 +99,9 @@ void time_touching(SyncMark* r) {
   if (syllable_end) define_after(Stream::syllable, r, t);
   int dur = 0;
   phone_duration(dur);
-  if (syllable_end && q == '#') define_after(Stream::Ms, r, t);
+  // Before a pause T must lie on this side of the pause's own length, also where no syllable
+  // ends ("Go, ." puts two pauses side by side): projected into the pause it stops the sentence.
+  if (q == '#') define_after(Stream::Ms, r, t);
   if (is_defined(r, Stream::nucleus) && !left_link(r, Stream::nucleus).is_mark() &&
       !right_link(r, Stream::nucleus).is_mark()) {
     define_after(Stream::nucleus, r, t);

@@ -103,5 +103,13 @@ TEST_F(DurationTest, HThatStartsTheUtteranceIsMergedIntoTheVowel) {
   EXPECT_EQ(read(Stream::Ms), "90 50");
 }
 
+// Two pauses in a row ("Go, ."): the gap between them is no syllable boundary, and the
+// transition must still end before the second pause's own length begins.
+TEST_F(DurationTest, APauseStraightBehindAPause) {
+  lay("phone: @1 a @2 # @3 # @4 | syllable: @1 1 @2 | word: @1 1 @2 | Ms: @2 200 @3 300 @4", 4);
+  time_transitions();
+  EXPECT_EQ(read(Stream::Ms), "30 200 1 300");
+}
+
 }  // namespace
 }  // namespace korvan
