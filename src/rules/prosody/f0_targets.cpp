@@ -54,6 +54,19 @@ void add_tracheal_tracks(const Range& at, double value) {
   write(Stream::FTP, at, pole);
 }
 
+// A time proportion beyond 0 or 1 puts a target outside its span ("ask" focused at the start of
+// a question comes 0.15 of the span early); it stays inside the tessel, at its first or last
+// moment, instead of failing with an error that would stop the sentence.
+double within_tessel(SyncMark* start, double t, int span) {
+  if (t >= 0 && t <= span) return t;
+  if (t < 0) {
+    const int before = span_ms(left_end(), start);
+    return std::max(t, before == kNoDuration ? 0.0 : -before);
+  }
+  const int after = span_ms(start, right_end());
+  return std::min(t, after == kNoDuration ? 0.0 : after);
+}
+
 // intonation_end only moves right, to the end of the rightmost target of the phrase.
 void advance_intonation_end(SyncMark* target_right) {
   RuleVars& v = vars();
@@ -84,7 +97,8 @@ int insert_f0_target(SyncMark* at, double q, double p) {
   // target; the sentence goes on.
   const int d = span_ms(s.start, s.end);
   if (d == kNoDuration) return proc.done(kFailed);
-  if (write(Stream::F0, point(s.start + ms(d * q)), v.f0_target_token) != kDone) {
+  if (write(Stream::F0, point(s.start + ms(within_tessel(s.start, d * q, d))), v.f0_target_token) !=
+      kDone) {
     return proc.done(kFailed);
   }
   const Range target = span(edited_left(), edited_right());

@@ -4,12 +4,15 @@
 
 #include "intonation_fixture.h"
 #include "rules/prosody/intonation_rules.h"
+#include "support/tessel_text.h"
+#include "tessel/machine/abort.h"
 #include "tessel/notation/rules.h"
 
 namespace korvan {
 namespace {
 
 using testing::Sentence;
+using testing::TesselText;
 
 int target(SyncMark* at, double q, double p) {
   return run_rule([&] { return insert_f0_target(at, q, p); });
@@ -63,6 +66,25 @@ TEST(F0Target, TimedInTheAcousticNucleusOrThePhone) {
     EXPECT_EQ(s.targets(), c.targets) << c.word;
     EXPECT_TRUE(token_left(Stream::F0, vars().last_target_right));  // the target's right mark
   }
+}
+
+TEST(F0Target, NoTargetWhereTheSpanHasNoTime) {
+  // A vowel outside every acoustic nucleus: no target, and the sentence goes on.
+  TesselText t("phone: @1 s @2 a @3 | Ms: @1 60 @2 100 @3");
+  ASSERT_TRUE(t.ok()) << t.error();
+  set_register(1000, 600, 500);
+  EXPECT_EQ(target(t.mark(2), 0.5, 1.0), kFailed);
+  EXPECT_EQ(get_abort(), 0);
+  EXPECT_EQ(t.read(Stream::F0), "");
+}
+
+TEST(F0Target, BeforeTheStartOfTheTessel) {
+  TesselText t("phone: @1 s @2 a @3 | Ms: @1 60 @2 100 @3 | acoust_nuc: @2 anuc @3");
+  ASSERT_TRUE(t.ok()) << t.error();
+  set_register(1000, 600, 500);
+  EXPECT_EQ(target(t.mark(1), -0.15, 1.0), kDone);
+  EXPECT_EQ(get_abort(), 0);
+  EXPECT_EQ(t.read(Stream::F0), "1600");
 }
 
 TEST(F0Target, FemaleVoiceAddsTrachealPoleAndZero) {
