@@ -1,6 +1,5 @@
-#include <array>
-
 #include "rules/words/letters.h"
+#include "rules/words/word_rules.h"
 
 namespace korvan {
 
@@ -30,46 +29,8 @@ int letter_procedure(std::span<const LetterRule> rules, Mark& l, Mark& r) {
   return proc.done(letter_rules(rules, l, r));
 }
 
-namespace {
+bool root_has_prefix() { return has_prefix() == kDone; }
 
-// A consonant letter followed by the same letter, from m: the tt of "attend".
-bool doubled_consonant_at(SyncMark* m) {
-  SyncMark* second = letters(m).right("{con}");
-  return second != nullptr && letters(second).right(".") != nullptr &&
-         letter_right(second) == letter_right(m);
-}
-
-// Prefixes behind which a root's stress moves on: "con" of consume, "re" of resign.
-constexpr std::array<LetterPattern, 24> kStressPrefixes = {
-    "ad",  "asc", "com", "con", "col", "cor", "em",  "en",  "ex",  "de",   "per",  "re",
-    "pre", "pro", "ob",  "il",  "in",  "im",  "dis", "div", "sub", "susp", "sust", "sur"};
-
-// The consonant clusters that can open an English syllable, each in full.
-constexpr std::array<LetterPattern, 11> kOnsets = {
-    "{con}",      "s[chklmn]", "s[qtw]",        "[kg][lnrhw]", "f[lr]", "[dt][rhw]",
-    "[bpc][rhl]", "s[chkt]r",  "s(p|ch)(r|l|)", "w[hr]",       "ps"};
-
-}  // namespace
-
-bool root_has_prefix() {
-  SyncMark* start = vars().root_left;
-  for (const LetterPattern& p : kStressPrefixes) {
-    if (letters_from(start).right(p) != nullptr) return true;
-  }
-  for (const LetterPattern& p : {LetterPattern("a"), LetterPattern("o"), LetterPattern("su")}) {
-    SyncMark* m = letters_from(start).right(p);
-    if (m != nullptr && doubled_consonant_at(m)) return true;
-  }
-  return false;
-}
-
-bool onset_ok_at(SyncMark* p) {
-  SyncMark* cluster_end = letters(p).right("{con}+");
-  if (cluster_end == nullptr || letters(cluster_end).right("({vow}|y)") == nullptr) return false;
-  for (const LetterPattern& onset : kOnsets) {
-    if (letters(p).right(onset) == cluster_end) return true;
-  }
-  return false;
-}
+bool onset_ok_at(SyncMark* p) { return onset_ok(p) == kDone; }
 
 }  // namespace korvan
