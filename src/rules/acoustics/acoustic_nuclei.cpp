@@ -37,7 +37,7 @@ Position nucleus_start(int& hiatus) {
 Position end_before_voiceless_stop(SyncMark* gap_end) {
   RuleVars& v = vars();
   const std::int32_t gap = duration(v.nucleus_right, gap_end);
-  if (gap == kNoDuration || gap <= kStopVoicingLead) return v.nucleus_right.get();
+  if (gap <= kStopVoicingLead) return v.nucleus_right.get();  // also an unmeasured gap
   if (write(Stream::AV, span(v.nucleus_right, gap_end - ms(kStopVoicingLead)), 0) != kDone) {
     return v.nucleus_right.get();
   }

@@ -62,7 +62,7 @@ int merge_equal_values() {
                    Stream::B2,  Stream::B3,  Stream::B4, Stream::B5,  Stream::F1,  Stream::F2,
                    Stream::F3,  Stream::F4,  Stream::F5, Stream::A1F, Stream::A2F, Stream::A3F,
                    Stream::A4F, Stream::A5F, Stream::TL, Stream::AB}) {
-    Token* t = first_token_right(s, vars().tessel_start, nullptr);
+    Token* t = first_token_right(s, nearest_right(s, vars().tessel_start), nullptr);
     while (t != nullptr) {
       Token* last = t;
       Token* next = right_link(t->right, s).token();

@@ -43,7 +43,7 @@ void f1_before_r(const PhoneContext& p, SyncMark* gap_end) {
 
 void slow_f2_jump(const PhoneContext& p, SyncMark* gap_end) {
   const std::int32_t d = duration(p.right(), gap_end);
-  if (d == kNoDuration || d <= 0 || d >= 50) return;
+  if (d <= 0 || d >= 50) return;  // kNoDuration is below 0
   const int a = value_before(Stream::F2, p.right());
   const int b = value_after(Stream::F2, gap_end);
   if (a == kGapInt || b == kGapInt) return;
@@ -81,9 +81,10 @@ void no_frication_between_fricatives(const PhoneContext& p, SyncMark* gap_end) {
 int acoustic_nucleus_pass(double factor) {
   Procedure proc;
   if (!proc) return kFailed;
-  for (TokenAt a : tokens(Stream::acoust_nuc, vars().tessel_start, nullptr)) {
+  for (TokenAt a : tokens(Stream::acoust_nuc,
+                          nearest_right(Stream::acoust_nuc, vars().tessel_start), nullptr)) {
     const std::int32_t d = duration(a.left(), a.right());
-    if (d != kNoDuration && d > 0) {
+    if (d > 0) {
       set_duration(span(a.left(), a.right()), static_cast<std::int32_t>(d * factor));
     }
   }
@@ -115,7 +116,8 @@ int lower_source_levels() {
 int formant_pair_rules() {
   Procedure proc;
   if (!proc) return kFailed;
-  for (TokenAt t : tokens(Stream::phone, vars().tessel_start, nullptr)) {
+  for (TokenAt t :
+       tokens(Stream::phone, nearest_right(Stream::phone, vars().tessel_start), nullptr)) {
     const PhoneContext p(t.left(), t.right());
     couple_nasal(p);
     geminate_stop(p);

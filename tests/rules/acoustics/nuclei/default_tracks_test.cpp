@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/acoustics/acoustics.h"
+#include "rules/acoustics/default_tracks.h"
 #include "rules/acoustics/nucleus_param_tracks.h"
 #include "support/tessel_text.h"
 #include "tessel/notation/rules.h"
@@ -95,6 +96,19 @@ TEST(ResetParamStreams, DefinedStartAndNoLeadingGaps) {
   EXPECT_EQ(t.read(Stream::F1, true), "@1 700 @4");   // the first token reaches back
   EXPECT_EQ(t.read(Stream::F2, true), "@1 1200 @4");  // already starting: left alone
   EXPECT_EQ(t.read(Stream::Ms), "0 20 100");
+}
+
+TEST(TrackUtilities, MergeRunsAndScaleDurations) {
+  TesselText t("AV: @1 50 @2 50 @3 40 @4 | Ms: @1 50 @2 20 @3 100 @4");
+  ASSERT_TRUE(t.ok()) << t.error();
+  vars().tessel_start = t.mark(1);
+  EXPECT_EQ(run_rule(merge_equal_values), kDone);
+  EXPECT_EQ(t.read(Stream::AV, true), "@1 50 @3 40 @4");
+  EXPECT_EQ(run_rule(scale_defined_durations, 0.5, t.mark(1), t.mark(4)), kDone);
+  EXPECT_EQ(t.read(Stream::Ms), "25 10 50");
+  int n = -7;
+  EXPECT_EQ(run_rule(abs_value, &n), kDone);
+  EXPECT_EQ(n, 7);
 }
 
 }  // namespace

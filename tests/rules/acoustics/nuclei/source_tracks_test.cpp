@@ -9,6 +9,7 @@
 #include "rules/acoustics/nucleus_params.h"
 #include "support/tessel_text.h"
 #include "tessel/notation/rules.h"
+#include "tessel/time/duration.h"
 
 namespace korvan {
 namespace {
@@ -100,6 +101,42 @@ TEST(VoiceSourceTracks, BreathinessOpensAndTiltsTheVoice) {
     EXPECT_EQ(t.read(Stream::AH), c.ah) << c.breathi;
     EXPECT_EQ(t.read(Stream::AV), c.av) << c.breathi;
   }
+}
+
+// ---- The adjustments no stage calls.
+
+TEST(SourceAdjustments, PairFixesOverTheTessel) {
+  // F2 at a labial stop, no frication between two fricatives, a slow F2 jump, a geminate stop.
+  TesselText t(
+      "phone: @1 a @2 @3 b @4 @5 s @6 @7 s @8 | F2: @1 850 @2 | AF: @6 40 @7 |"
+      "Ms: @1 100 @2 20 @3 60 @4 20 @5 80 @6 30 @7 80 @8");
+  ASSERT_TRUE(t.ok()) << t.error();
+  vars().tessel_start = t.mark(1);
+  EXPECT_EQ(run_rule(formant_pair_rules), kDone);
+  EXPECT_EQ(t.read(Stream::F2) + "|" + t.read(Stream::AF), "800|");
+
+  TesselText jump(
+      "phone: @1 i @2 @3 u @4 @5 t @6 @7 t @8 | F2: @1 2100 @2 @3 1000 @4 |"
+      "Ms: @1 100 @2 20 @3 100 @4 10 @5 20 40 @6 10 @7 60 @8");
+  ASSERT_TRUE(jump.ok()) << jump.error();
+  vars().tessel_start = jump.mark(1);
+  EXPECT_EQ(run_rule(formant_pair_rules), kDone);
+  EXPECT_EQ(jump.read(Stream::Ms), "100 34 100 10 20 0 10 60");
+  EXPECT_EQ(jump.read(Stream::AF), "0");
+}
+
+TEST(SourceAdjustments, SofterSourceAndLongerNuclei) {
+  TesselText t(
+      "phone: @1 b @2 @3 a @4 @5 # @6 | AV: @1 0 @2 @3 55 @4 @5 50 @6 | AH: @3 0 @4 |"
+      "acoust_nuc: @3 anuc @4 | Ms: @1 50 @2 20 @3 100 @4 20 @5 100 @6");
+  ASSERT_TRUE(t.ok()) << t.error();
+  vars().phone_left = t.mark(3);
+  vars().phone_right = t.mark(4);
+  EXPECT_EQ(run_rule(lower_source_levels), kDone);
+  EXPECT_EQ(t.read(Stream::AV) + "|" + t.read(Stream::AH), "0 52 47|0");
+  vars().tessel_start = t.mark(1);
+  EXPECT_EQ(run_rule(acoustic_nucleus_pass, 1.5), kDone);
+  EXPECT_EQ(duration(t.mark(3), t.mark(4)), 150);
 }
 
 }  // namespace

@@ -106,5 +106,20 @@ TEST(ParameterLimits, NarrowBand) {
   EXPECT_EQ(big.read(Stream::B4), "3000");
 }
 
+TEST(SpeakerAdjustments, ByVowelVoicingAndTrachea) {
+  TesselText t =
+      word("A", "F0: @1 1500 @3 2500 @4 | F1: @3 700 @4 | AV: @1 60 @2 54 @3 56 @4", 1, 5.0);
+  EXPECT_EQ(run_rule(per_vowel_formant_scaling), kDone);
+  EXPECT_EQ(t.read(Stream::F1), "875");
+  EXPECT_EQ(run_rule(voicing_amplitude_pass), kDone);
+  EXPECT_EQ(t.read(Stream::AV), "56 54 52");
+  EXPECT_EQ(run_rule(tracheal_marks_h), kDone);
+  EXPECT_EQ(t.read(Stream::FTP) + "|" + t.read(Stream::FTZ), "50 150|100 200");
+  vars().tessel_start = t.mark(1);
+  vars().tessel_end = t.mark(5);
+  EXPECT_EQ(run_rule(tracheal_marks), kDone);
+  EXPECT_EQ(t.read(Stream::FTP) + "|" + t.read(Stream::FTZ), "200|200");
+}
+
 }  // namespace
 }  // namespace korvan
