@@ -47,11 +47,13 @@ TEST_F(LettersTest, DoubledLettersGiveOnePhoneAndThreeGiveTwo) {
   EXPECT_EQ(root_phones("asss"), "Ass");
 }
 
-TEST_F(LettersTest, EveryRootOfTheWordIsRead) {
-  LetterWord w("inp: @1 s u n @5 d o g @9 | morph: @1 root @5 root @9");
+// Each root is read on its own: the "ch" of "much" sees no "r" across the morph mark (/C/, not
+// the /k/ of "chrome").
+TEST_F(LettersTest, EveryRootIsReadWithinItsOwnLetters) {
+  LetterWord w("inp: @1 m u c h @5 r o o m @9 | morph: @1 root @5 root @9");
   ASSERT_TRUE(w.ok()) << w.tessel().error();
   EXPECT_EQ(w.run(), kDone);
-  EXPECT_EQ(w.phones(), "sHndcg");
+  EXPECT_EQ(w.phones(), "mHCrum");
 }
 
 TEST_F(LettersTest, ListedFinalReReadsErAndIsSpeltSo) {
