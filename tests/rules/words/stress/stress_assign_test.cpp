@@ -39,6 +39,15 @@ TEST_F(AssignStressTest, RootsTakeTheirStressFromEndingsAndWeight) {
   }
 }
 
+TEST_F(AssignStressTest, AStressBearingSuffixTakesThePrimaryStress) {
+  ASSERT_TRUE(lay("root: p a=e y= + suf: e=i e="));
+  vars().root_count = 1;
+  vars().suffix_found = 1;
+  syllabify();
+  assign_stress();
+  EXPECT_EQ(values(), "2 1") << "payee";
+}
+
 TEST_F(AssignStressTest, APrefixTakesSecondaryStressOrThePrimaryWhenListed) {
   stress("pre: r e=i + root: m a=e k e=", 1, 1);
   EXPECT_EQ(values(), "2 1");
