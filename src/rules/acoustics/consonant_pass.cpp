@@ -58,6 +58,9 @@ void treat_stretch(SyncMark* from, SyncMark* to) {
   SyncMark* end = nearest_right(Stream::phone, to);
   if (start == nullptr || end == nullptr) return;
   start = gap_rightmost(Stream::phone, start);
+  // A stretch inside one gap of the phone stream (the transition interval behind a nucleus,
+  // when the nucleus stream marks its end too) holds no phone.
+  if (gap_rightmost(Stream::phone, end) == start) return;
   end = gap_leftmost(Stream::phone, end);
   for (TokenAt t : tokens(Stream::phone, start, end)) treat_phone(t);
 }

@@ -41,6 +41,20 @@ TEST(ConsonantPass, TreatsThePreviousWordsLastConsonantsAgainWithThisVoice) {
   EXPECT_TRUE(w.errors().empty());
 }
 
+TEST(ConsonantPass, TransitionMarkedInTheNucleusStreamHoldsNoPhone) {
+  // The nucleus stream also marks the end of the first vowel's transition interval (@3): the
+  // stretch @2..@3 holds no phone. The /t/ is treated in the stretch after it, and the /s/ of
+  // the next word is left to that word.
+  Word w(
+      "phone: @1 a @2 @3 t @4 @5 a @6 @7 s @8 @9 a @10 | Ms: @1 100 @2 20 @3 0 60 0 @4 20 @5 "
+      "100 @6 20 @7 0 60 0 @8 20 @9 100 @10 | word: @1 1 @6 2 @10 | syllable: @1 1 @6 1 @10 | "
+      "nucleus: @1 nuc @2 @3 @5 nuc @6 @9 nuc @10 | inton_phr: @1 1 @10");
+  ASSERT_TRUE(w.ok()) << w.error();
+  EXPECT_EQ(w.pass(1, 6), kDone);
+  EXPECT_EQ(w.track(Stream::AF), "0[120-180] 70[180-190] 0[190-210]");
+  EXPECT_TRUE(w.errors().empty());
+}
+
 TEST(ConsonantPass, SilencesOnlyThePausesRightBehindTheWord) {
   // A vowel alone gets no consonant rule; both pauses after it are silenced.
   Word a(testing::timed_word("a # #"));
