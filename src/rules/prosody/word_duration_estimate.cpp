@@ -26,18 +26,22 @@ char char_of(const Token* t) {
 
 Token* char_right(SyncMark* m) { return first_token_right(Stream::inp, m, nullptr); }
 
+Token* past_blanks(Token* t) {
+  while (char_of(t) == ' ') t = char_right(t->right);
+  return t;
+}
+
+// Commands count with the blanks around them: "cat `v2 ." ends in a full stop.
 Following following(SyncMark* r) {
   Token* t = char_right(r);
-  while (char_of(t) == '`') {
-    t = char_right(t->right);
-    while (t != nullptr && (is_alpha_char(char_of(t)) || is_digit_char(char_of(t))))
-      t = char_right(t->right);
-    while (char_of(t) == ' ') t = char_right(t->right);
+  for (Token* c = past_blanks(t); char_of(c) == '`'; c = past_blanks(t)) {
+    t = char_right(c->right);
+    while (is_alpha_char(char_of(t)) || is_digit_char(char_of(t))) t = char_right(t->right);
+    t = past_blanks(t);
   }
   Following f;
   f.after_commands = char_of(t);
-  while (char_of(t) == ' ') t = char_right(t->right);
-  f.after_blanks = char_of(t);
+  f.after_blanks = char_of(past_blanks(t));
   return f;
 }
 

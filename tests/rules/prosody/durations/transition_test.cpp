@@ -103,6 +103,14 @@ TEST_F(DurationTest, HThatStartsTheUtteranceIsMergedIntoTheVowel) {
   EXPECT_EQ(read(Stream::Ms), "90 50");
 }
 
+TEST_F(DurationTest, AnEmptyStretchBehindAPhoneHoldsItsTransition) {
+  lay("phone: @1 a @2 @3 t @4 | syllable: @1 1 @4 | word: @1 1 @4", 4);
+  time_transitions();
+  EXPECT_EQ(read_marks(Stream::phone), "@1 a @2 @3 t @4");
+  EXPECT_EQ(read(Stream::Ms), "50");
+  EXPECT_EQ(read(Stream::TL), "");
+}
+
 // Two pauses in a row ("Go, ."): the gap between them is no syllable boundary, and the
 // transition must still end before the second pause's own length begins.
 TEST_F(DurationTest, APauseStraightBehindAPause) {

@@ -47,6 +47,8 @@ TEST_F(WordEstimate, FromLetters) {
   EXPECT_EQ(read(Stream::word, Field::word_wrddur), "500");
   // Neither "-" nor ")" is punctuation: no phrase-end bonus, no +40.
   EXPECT_EQ(estimate({{"cat", ""}}, "-"), 310);
+  // The inline commands behind a word are passed over to find what ends it.
+  EXPECT_EQ(estimate({{"cat", ""}}, " `v2 ."), 500);
   // A capital vowel counts 60; a capital consonant only through its adjustment.
   EXPECT_EQ(estimate({{"cAt", ""}}, "."), 470);
   EXPECT_EQ(estimate({{"Cat", ""}}, "."), 410);
