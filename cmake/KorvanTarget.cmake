@@ -22,14 +22,21 @@ function(korvan_warnings target)
   endif()
 endfunction()
 
-# korvan_test(NAME SOURCES... DEPENDS targets...)
+# korvan_test(NAME SOURCES... DEPENDS targets... [AUDIO])
+#
+# AUDIO: the program plays on the audio device and records what reaches it, so its tests never
+# run beside another test that plays.
 function(korvan_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "AUDIO" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   korvan_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  if(ARG_AUDIO)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES RESOURCE_LOCK audio_device)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 # korvan_add_subfolders([RECURSE])
