@@ -24,6 +24,14 @@ int leave_av(SyncMark* m) {
   return rule_result(delete_left_sync(Stream::AV));
 }
 
+// Whether m can become a mark of AV: it is one, or it lies in an empty step of the stream (the
+// run time refuses to place a mark inside a token).
+bool can_join_av(SyncMark* m) {
+  if (is_defined(m, Stream::AV)) return true;
+  SyncMark* before = nearest_left(Stream::AV, m);
+  return before != nullptr && right_link(before, Stream::AV).mark() != nullptr;
+}
+
 void r_loci(const PhoneContext& b, const PhoneContext& n) {
   RuleVars& v = vars();
   v.f1_onset = 400;
@@ -84,8 +92,12 @@ int consonant_acoustics_r() {
   SyncMark* fricative_end = prev_empty_mark(Stream::phone, v.phone_left);
   if (voiceless_fricative(b) && same_syllable(b) && fricative_end != nullptr) {  // "fry"
     v.phone_mid = fricative_end;
-    project(v.phone_mid, {Stream::AV});
-    w << leave_av(v.phone_left);
+    if (can_join_av(v.phone_mid)) {
+      project(v.phone_mid, {Stream::AV});
+      w << leave_av(v.phone_left);
+    } else {
+      w << kFailed;
+    }
   }
   w << write_phone(Stream::B2, 100) << write_phone(Stream::B3, 120);
   return proc.done(w.held());

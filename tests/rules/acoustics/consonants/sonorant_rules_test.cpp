@@ -77,6 +77,18 @@ TEST(SonorantRules, RIsDevoicedAfterPAndAfterAVoicelessFricative) {
   EXPECT_TRUE(p.errors().empty() && f.errors().empty() && b.errors().empty());
 }
 
+TEST(SonorantRules, RKeepsItsVoicingWhereTheFricativesEndLiesInsideAToken) {
+  // An AV token reaches over the end of the /s/'s transition interval: the /r/ cannot take its
+  // voicing from there, and keeps its own.
+  Word w(
+      "phone: @1 s @2 @3 @4 r @5 @6 a @7 | Ms: @1 0 60 0 @2 10 @3 10 @4 0 60 0 @5 20 @6 100 @7"
+      " | AV: @1 40 @4 | syllable: @1 1 @7 | word: @1 1 @7");
+  ASSERT_TRUE(w.ok()) << w.error();
+  w.treat(4, 5);
+  EXPECT_EQ(w.track(Stream::AV), "40[0-80] 50[80-140]");
+  EXPECT_TRUE(w.errors().empty()) << w.errors().front();
+}
+
 TEST(SonorantRules, GlideYHasFlatOnsetTracks) {
   Word w(timed_word("a y a"));
   ASSERT_TRUE(w.ok()) << w.error();
