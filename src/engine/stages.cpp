@@ -1,6 +1,7 @@
 #include "engine/stages.h"
 
 #include "dict/dict_file.h"
+#include "dict/functwords.h"
 #include "dict/user_dict.h"
 #include "engine/engine_vars.h"
 #include "engine/synthesis.h"
@@ -58,6 +59,7 @@ void reset_stages() { the_stages = library_stages(); }
 
 void install_engine_settings() {
   install_word_callbacks();
+  word_making_hooks() = {default_accents, reset_word_vars};
   EngineVars& e = engine_vars();
   EngineSettings s{};
   s.streaming_flag = &vars().streaming_flag;

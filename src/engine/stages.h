@@ -59,7 +59,7 @@ Stages& stages();
 void reset_stages();
 
 // Hands the text rules the engine's switches, voices and presets, which the inline commands
-// change, and the dictionary procedures the word rules they call back into (after
+// change, and the dictionary procedures the word and text rules they call back into (after
 // engine_vars() is made; again whenever it is made afresh).
 void install_engine_settings();
 
