@@ -54,6 +54,16 @@ INSTANTIATE_TEST_SUITE_P(Rows, TransitionLength,
                                            TransitionRow{"r @2 z", 40}, TransitionRow{"m @2 b", 1},
                                            TransitionRow{"D @2 R", 55}));
 
+// n before a, inside a syllable ("many") and across a syllable boundary ("unable").
+TEST_F(DurationTest, ASyllableBoundaryBehindThePhoneCounts) {
+  lay("phone: @1 n @2 a @3 | syllable: @1 1 @3 | word: @1 1 @3", 3);
+  time_transitions();
+  EXPECT_EQ(read(Stream::Ms), "50");
+  lay("phone: @1 n @2 a @3 | syllable: @1 1 @2 1 @3 | word: @1 1 @3", 3);
+  time_transitions();
+  EXPECT_EQ(read(Stream::Ms), "10");
+}
+
 struct AspirationRow {
   const char* word;
   int ms;
