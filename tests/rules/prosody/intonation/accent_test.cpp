@@ -17,6 +17,7 @@ namespace {
 
 using testing::Sentence;
 using testing::TesselText;
+using testing::WordSpec;
 
 // A target's relative height in hundredths.
 int percent(const TokenAt& f0) { return static_cast<int>(std::lround(relative_height(f0) * 100)); }
@@ -51,6 +52,44 @@ TEST(Accents, DownstepLowersTheRestOfThePhrase) {
   // less its step of declination over three phones.
   EXPECT_EQ(s.text().read(Stream::F0, Field::F0_f0_amana), "439 439 340 361 361 361");
   EXPECT_EQ(s.text().read(Stream::F0, Field::F0_f0_bline), "991 991 962 962 962 962");
+}
+
+// The nuclear peak's time in its vowel's acoustic nucleus (110 ms, 132 when focus lengthens it),
+// and its height, by where the nuclear word stands in its phrase.
+TEST(Accents, NuclearPeakByPlaceInThePhrase) {
+  const WordSpec before{"1kAt", "stress_level=1,acc_valu=h"};
+  const WordSpec after{"1dcg", "stress_level=0,acc_valu=h"};
+  struct Case {
+    int at;  // the nuclear word's place among the three
+    const char* nucleus;
+    const char* phrase;
+    int ms;
+    int height;
+  } cases[] = {
+      {0, "stress_level=2,acc_valu=h", kStatement, 66, 100},            // opens the phrase: 0.6
+      {1, "stress_level=2,acc_valu=l", kStatement, 11, 0},              // low: 0.1, a valley
+      {1, "stress_level=2,acc_valu=h", kStatement, 44, 100},            // in the middle: 0.4
+      {1, "stress_level=3,acc_valu=h,focus=foc", kStatement, 92, 100},  // focused: 0.7
+      {1, "stress_level=2,acc_valu=h",
+       "type=.,phr_tone=l,bound_tone=l,bk_index=3,wind_size=0,base_level=0", 44, 75},
+  };
+  for (const Case& c : cases) {
+    const WordSpec nucleus{"1sAt", c.nucleus};
+    Sentence s = c.at == 0 ? Sentence({nucleus, after, after}, c.phrase)
+                           : Sentence({before, nucleus, after}, c.phrase);
+    ASSERT_TRUE(s.ok()) << s.error();
+    s.run_groups();
+    const TokenAt peak = token_right(Stream::F0, nearest_right(Stream::F0, s.vowel(c.at)));
+    EXPECT_EQ(duration(s.vowel(c.at), peak.left()), c.ms) << c.nucleus;
+    EXPECT_EQ(percent(peak), c.height) << c.nucleus;
+  }
+  // The only word of its phrase: 0.35, or 0.15 for a low accent.
+  for (const char* accent : {"h", "l"}) {
+    Sentence s({{"1sAt", std::string("stress_level=2,acc_valu=") + accent}}, kStatement);
+    s.run_groups();
+    const TokenAt peak = token_right(Stream::F0, nearest_right(Stream::F0, s.vowel(0)));
+    EXPECT_EQ(duration(s.vowel(0), peak.left()), accent[0] == 'h' ? 38 : 16) << accent;
+  }
 }
 
 TEST(Accents, LowHighNucleusCompletesItsRise) {
