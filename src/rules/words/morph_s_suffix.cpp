@@ -79,7 +79,8 @@ int possessive_suffix() {
   if (!proc) return kFailed;
   const LetterSpan w(vars().root_left, vars().word_right);
   SyncMark* stem_end = possessive_stem_end(w);
-  if (stem_end == nullptr) return proc.done(kFailed);
+  // An apostrophe and s with no stem before them ("'s") are no possessive.
+  if (stem_end == nullptr || stem_end == w.left_of(0)) return proc.done(kFailed);
   vars().root_right = stem_end;
   s_suffix_phones(vars().word_right);
   return proc.done(kDone);
@@ -91,7 +92,8 @@ int es_stem() {
   RuleVars& v = vars();
   Mark suffix_end = v.root_right.get();
   const LetterSpan root(v.root_left, v.root_right);
-  if (!root.ends("s") || in_set(WordSet::s_in_stem, v.root_left, v.root_right)) {
+  // A lone "s" is the whole root, not a plural ending.
+  if (!root.ends("s") || root.size() < 2 || in_set(WordSet::s_in_stem, v.root_left, v.root_right)) {
     return proc.done(kFailed);
   }
   const bool listed = in_set(WordSet::s_always_suffix, v.root_left, v.root_right);

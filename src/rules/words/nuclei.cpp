@@ -4,6 +4,7 @@
 // outside a nucleus are unstressed, while a post-vocalic liquid or glide keeps the vowel's stress.
 #include "rules/text/inp_text.h"
 #include "rules/words/word_rules.h"
+#include "tessel/core/marks.h"
 #include "tessel/notation/rules.h"
 
 namespace korvan {
@@ -53,6 +54,19 @@ bool word_phone_ends(SyncMark*& from, SyncMark*& to) {
   from = gap_rightmost(Stream::phone, l);
   to = gap_rightmost(Stream::phone, r);
   return true;
+}
+
+// The nucleus stream learns both ends of a nucleus before it is laid. A phone mark whose place
+// among the letter marks is undecided (a phone split inside a letter) finds its neighbours only
+// along the phone stream, so it goes second, once the other end is there to be found.
+void project_ends(SyncMark* left, SyncMark* right) {
+  if (is_nonsequential(left)) {
+    project(right, {Stream::nucleus});
+    project(left, {Stream::nucleus});
+  } else {
+    project(left, {Stream::nucleus});
+    project(right, {Stream::nucleus});
+  }
 }
 
 Stress stress_of(int syllable_value) {
@@ -107,6 +121,7 @@ int mark_nuclei() {
     if (p == nullptr) break;
     if (is_vowel(p)) {
       v.nucleus_right = nucleus_end(p);
+      project_ends(v.nucleus_left, v.nucleus_right);
       write_value(Stream::nucleus, v.nucleus_left, v.nucleus_right,
                   static_cast<std::uint8_t>(NucleusName::nuc));
     }

@@ -53,8 +53,9 @@ bool ton_stem(const LetterSpan& s) {
   return !s.shaped({{Kind::con}, {Kind::vow, 1}, {Kind::one_of, 0, 1, "rn"}});
 }
 
-bool land_stem(const LetterSpan& s) {
-  return in_word_set(WordSet::land_first_parts, Stream::inp, s.left_of(0), vars().root_right.get());
+bool land_stem(const LetterSpan&) {
+  return in_word_set(WordSet::land_first_parts, Stream::inp, vars().root_left.get(),
+                     vars().root_right.get());
 }
 
 constexpr SuffixRule kNounRules[] = {

@@ -32,7 +32,7 @@ bool y_after_anc(const LetterSpan& s) {
   return s.ends("anc") && s.con_from_end(3) && s.from_end(3) != 'm';
 }
 bool y_after_syllable(const LetterSpan& s) {
-  return stem_shape_ok(s.left_of(0), vars().root_right) == kDone && !s.ends("err") &&
+  return stem_shape_ok(vars().root_left, vars().root_right) == kDone && !s.ends("err") &&
          !s.ends("arr") && !s.ends("orr");
 }
 bool ic_stem(const LetterSpan& s) { return s.ends("land") || s.ends("ist"); }
@@ -64,7 +64,7 @@ bool al_stem(const LetterSpan& s) {
   }
   if (s.ends("icid") || s.ends("dot")) return true;
   if ((s.ends("tur") && s.con_from_end(3)) || (s.ends("iv") && s.con_from_end(2))) return true;
-  return s.con_from_end(0) && stem_shape_ok(s.left_of(0), v.root_right) == kDone;
+  return s.con_from_end(0) && stem_shape_ok(v.root_left, v.root_right) == kDone;
 }
 
 // -ist, but not after "-olog", "-anom" and the like: biologist keeps it, pian|ist does not.

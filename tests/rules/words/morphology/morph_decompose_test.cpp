@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Decomposed{"this", "this", "this:root", "|"},
                       Decomposed{"bus", "bus", "bus:root", "|"},
                       Decomposed{"glass", "glass", "glass:root", "|"},
-                      Decomposed{"garden", "garden", "garden:root", "|"}));
+                      Decomposed{"garden", "garden", "garden:root", "|"},
+                      Decomposed{"s", "s", "s:root", "|"}));  // a lone s is no plural
 
 TEST_F(MorphTest, ASetOfSWordsCutsItsSEvenAfterU) {
   lexicon().sets[WordSet::s_always_suffix] = {"emus"};

@@ -92,6 +92,17 @@ TEST_F(MorphTest, ManAfterAListedFirstPartKeepsItsPlural) {
   EXPECT_EQ(morphs(), "");
 }
 
+TEST_F(MorphTest, ASuffixThatIsTheWholeRootIsNotCut) {
+  lexicon().suffixes = {"land", "ly", "ing"};
+  lexicon().sets[WordSet::land_first_parts] = {""};
+  for (const char* word : {"land", "ly", "ing"}) {
+    lay_word(word);
+    EXPECT_EQ(run_rule(strip_suffixes), kDone) << word;
+    EXPECT_EQ(morphs(), "") << word;
+    EXPECT_EQ(span_text(vars().root_left, vars().root_right), word);
+  }
+}
+
 TEST_F(MorphTest, AnUnlistedSuffixStaysWithTheRoot) {
   lay_word("kindness");
   EXPECT_EQ(run_rule(strip_suffixes), kDone);
