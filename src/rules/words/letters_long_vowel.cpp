@@ -76,7 +76,8 @@ bool reads_yu(Vowel& x) {
   return letters(l).left("^") != nullptr && letters(r).right("{con}{vow}") != nullptr;  // unit
 }
 
-// The rules that read the vowel long, in order, from rule 6 on (wide) to the "ation" rule.
+// The rules that read the vowel long, in their order: before an ending (wide, final), before a
+// suffix (cute, vague), before a vowel (nation, table), and in an open first syllable (major).
 bool reads_long_by_ending(Vowel& x) {
   SyncMark* l = x.l;
   SyncMark* r = x.r;
@@ -122,8 +123,7 @@ bool reads_long_before_vowel(Vowel& x) {
   if (first_vowel(l) && letters(r).right("{con}le$") != nullptr) return true;  // table
   if (letters(r).right("(ical|ic|ify|sory|sis)$") != nullptr) return true;     // basis
   if (v != kI && consonant_phone_then(r, "ar$")) return true;                  // polar
-
-  return consonant_phone_then(r, "ive$");  // native
+  return consonant_phone_then(r, "ive$");                                      // native
 }
 
 bool reads_long_in_open_syllable(Vowel& x) {
