@@ -17,10 +17,13 @@ bool pause_after_nucleus() {
   return PhoneContext(m, nullptr) == '#';
 }
 
-// The phone's middle part, between the ends of its transitions, lasts ms.
+// The phone's middle part, between the ends of its transitions, lasts ms. Marks left over from
+// an earlier phone (when this one's durations could not be crossed) would retime that phone
+// instead: the middle must begin inside this one.
 int middle_lasts(int ms_value) {
   RuleVars& v = vars();
   if (!distinct(v.onset_transition_end, v.offset_transition_start)) return kFailed;
+  if (duration(v.phone_left, v.onset_transition_end) <= 0) return kFailed;
   return write(Stream::Ms, span(v.onset_transition_end, v.offset_transition_start), ms_value);
 }
 

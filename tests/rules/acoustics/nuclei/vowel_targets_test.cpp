@@ -130,6 +130,13 @@ TEST(VowelTargets, SyllabicNTakesItsMiddleAndBreathesBeforeAPause) {
     EXPECT_EQ(t.read(Stream::AH), pause ? "60" : "");
     EXPECT_EQ(v.f2_offset, 1900);
   }
+  // Transition marks still on the t before it retime nothing.
+  TesselText t("phone: @1 t @2 @3 n @4 | Ms: @1 30 @2 10 @3 20 50 20 @4");
+  ASSERT_TRUE(t.ok()) << t.error();
+  vars().onset_transition_end = t.mark(2);
+  vars().offset_transition_start = t.mark(3);
+  targets_of(t, 3, 4);
+  EXPECT_EQ(t.read(Stream::Ms), "30 10 20 50 20");
 }
 
 TEST(VowelTargets, ListedTracksOfWAndL) {
