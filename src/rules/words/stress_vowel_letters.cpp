@@ -24,7 +24,15 @@ int root_value(int n) { return syllable_value_at(root_syl(n).a); }
 // Rule 8: "exact" /Igz-/: the x of "ex" before a vowel or h when the second syllable is stressed.
 bool ex_voicing() {
   if (!root_begins("ex({vow}|h)") || !stressed(root_syl(2))) return false;
-  respell_letter(root_letter(1), "/g z/");
+  // Phone by phone: a syllable starts between the two phones of the x.
+  TokenAt x = root_letter(1);
+  Mark at;
+  at = x.left();
+  for (TokenAt p = phone_after(at); p && at_or_before(p.right(), x.right()); p = phone_after(at)) {
+    at = p.right();
+    if (phone_is(p, 'k')) rewrite_phone(p, PhoneSym('g').value);
+    if (phone_is(p, 's')) rewrite_phone(p, PhoneSym('z').value);
+  }
   return true;
 }
 
