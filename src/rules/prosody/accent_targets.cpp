@@ -2,11 +2,11 @@
 // and a trailing target after it.
 //
 // A prenuclear accent lies on the accented syllable of the group's last word (its first primary
-// stress, else its first secondary one); a word with a second primary stress ("overcompensate")
-// gets a second nucleus target there. A postnuclear accent lies on the last primary-stressed
-// syllable of a content word of the group and rides on the phrase-tone level, its own height
-// compressed. A trailing target that would fall on a phone the group does not hold yet waits for
-// the next group (accent_offset_mark stays bound).
+// stress, else its first secondary one); a word with a second primary stress, as a compound
+// may have, gets a second nucleus target there. A postnuclear accent lies on the last
+// primary-stressed syllable of a content word of the group and rides on the phrase-tone level, its
+// own height compressed. A trailing target that would fall on a phone the group does not hold yet
+// waits for the next group (accent_offset_mark stays bound).
 #include "rules/prosody/intonation_rules.h"
 #include "tessel/notation/rules.h"
 

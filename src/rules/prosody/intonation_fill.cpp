@@ -2,7 +2,7 @@
 //
 // The stretch runs from the group's start, past words that already hold targets, to the start of
 // its last word. Its level is read from the targets around it: hB from the one before, hA from
-// the one after (none after: as high as can be). A stretch that opens the phrase is kept between
+// the one after (a missing one counts as height 0). A stretch that opens the phrase is kept between
 // 0.3 and 0.7. When the next target is higher the level before is held to the end of the
 // stretch, so the rise comes late; otherwise a stretch of four words or more sinks to 0.3 at its
 // last word.

@@ -92,6 +92,17 @@ TEST(Accents, NuclearPeakByPlaceInThePhrase) {
   }
 }
 
+TEST(Accents, SecondPrimaryStressGetsItsOwnPeak) {
+  Sentence s({{"1bEd-0x-1rum", "stress_level=1,acc_valu=h"}, {"1sAt", "stress_level=2,acc_valu=h"}},
+             kStatement);
+  ASSERT_TRUE(s.ok()) << s.error();
+  s.run_groups();
+  // "bed-a-room" (stressed as a compound may be): a peak on its first vowel and its last.
+  EXPECT_EQ(s.heights(), "80 100 100 50 100 0 -35");
+  const TokenAt second = token_right(Stream::F0, nearest_right(Stream::F0, s.vowel(0, 2)));
+  EXPECT_EQ(duration(s.vowel(0, 2), second.left()), 127);  // 0.75 of the u and its m
+}
+
 TEST(Accents, LowHighNucleusCompletesItsRise) {
   struct Case {
     const char* word;
