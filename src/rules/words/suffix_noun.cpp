@@ -86,7 +86,12 @@ constexpr SuffixRule kNounRules[] = {
 
 constexpr SuffixRule kLandRules[] = {{"land", kNoRepair, land_stem}};
 
-bool capital_first(const LetterSpan& root) { return root.at(0) >= 'A' && root.at(0) <= 'Z'; }
+// The normaliser writes a capital as its lower-case letter marked upper case.
+bool capital_first(const LetterSpan& root) {
+  const Token* first = root.token(0);
+  return first != nullptr && record_field(Stream::inp, token_data(first), Field::inp_letcase) ==
+                                 static_cast<int>(LetterCase::upper);
+}
 
 // -man and -men after a listed first part or in a name: "sportsman" keeps the plural of its first
 // part, sports + man.

@@ -97,9 +97,15 @@ void install_fakes() {
 
 std::string inp_line(std::string_view text) {
   std::string line = "inp: @1";
+  // A capital reaches the word rules as its lower-case letter marked upper case.
   for (char c : text) {
     line += ' ';
-    line += c;
+    if (c >= 'A' && c <= 'Z') {
+      line += static_cast<char>(c - 'A' + 'a');
+      line += "(letcase=upper)";
+    } else {
+      line += c;
+    }
   }
   return line + " @2 | word: @1 1 @2";
 }

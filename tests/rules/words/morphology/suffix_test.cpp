@@ -46,9 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Stripped{"sensor", "sensor", "", "sensor"},
                       Stripped{"biologist", "biologist", "", "biologist"},
                       Stripped{"pianist", "pianist", "ist:suf", "pian"},
-                      Stripped{"Washington", "Washington", "ton:suf", "Washing"},
-                      Stripped{"Clinton", "Clinton", "", "Clinton"},
-                      Stripped{"Barton", "Barton", "", "Barton"},
+                      Stripped{"Washington", "washington", "ton:suf", "washing"},
+                      Stripped{"Clinton", "clinton", "", "clinton"},
+                      Stripped{"Barton", "barton", "", "barton"},
                       Stripped{"biggest", "bigest", "est:suf", "big"},
                       Stripped{"happiest", "happiest", "est:suf", "happi"},
                       Stripped{"beautifulest", "beautifulest", "", "beautifulest"},
@@ -90,6 +90,9 @@ TEST_F(MorphTest, ManAfterAListedFirstPartKeepsItsPlural) {
   lay_word("layman");
   run_rule(strip_suffixes);
   EXPECT_EQ(morphs(), "");
+  lay_word("Newman");  // a name
+  run_rule(strip_suffixes);
+  EXPECT_EQ(morphs(), "man:suf");
 }
 
 TEST_F(MorphTest, ASuffixThatIsTheWholeRootIsNotCut) {
