@@ -1,5 +1,6 @@
 // The lexical stress of whole words, from the driver down to the suffix classes, the vowel
 // reductions it runs, and the stress digits of bracketed words.
+#include "rules/words/stress_rules.h"
 #include "rules/words/word_rules.h"
 #include "word_fixture.h"
 
@@ -84,6 +85,44 @@ TEST_F(AssignStressTest, BracketedWordsTakeTheirDigits) {
     EXPECT_EQ(spr_stress(), kDone);
     EXPECT_EQ(values(), c.values) << c.before << c.word;
   }
+}
+
+}  // namespace
+}  // namespace korvan::testing
+
+namespace korvan::testing {
+namespace {
+
+using SuffixStressTest = AssignStressTest;
+
+TEST_F(SuffixStressTest, SuffixesAndEndingClasses) {
+  struct Case {
+    const char* word;
+    int root_end;  // the mark after the root; 0: the word's end
+    int syllable_count;
+    const char* values;
+  } cases[] = {
+      // -ic and -al: "al" is met first and decides by weight.
+      {"root: c=k r i=I t + suf: i=I c=k + suf: a=x l", 5, 3, "1 0 0"},
+      {"root: d o=a c=k u=yu m e=E n t a=x r y=i", 0, 5, "2 0 1 0 0"},  // -mentary of five
+      {"root: m o m e=E n t a=x r y=i", 0, 4, "1 0 2 0"},               // of four: -ary
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(lay(c.word));
+    syllabify();
+    ASSERT_EQ(vars().syllable_count, c.syllable_count) << c.word;
+    if (c.root_end != 0) vars().root_right = tessel().mark(c.root_end);
+    suffix_stress(vars().word_right);
+    EXPECT_EQ(values(), c.values) << c.word;
+  }
+}
+
+TEST_F(SuffixStressTest, AnEndingWithoutARowWritesNothing) {
+  ASSERT_TRUE(lay("root: b a=A b a=A b"));
+  syllabify();
+  SyncMark* e = tessel().mark(3);
+  EXPECT_EQ(suffix_stress_more(e, e, vars().word_right), kDone);
+  EXPECT_EQ(values(), "0 0");
 }
 
 }  // namespace
