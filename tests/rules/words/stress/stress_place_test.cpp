@@ -63,6 +63,9 @@ TEST_F(PlacementTest, APrefixSyllableTakesTheEchoOfTheRootStart) {
 TEST_F(PlacementTest, AWriteThatCannotBeMadeFails) {
   word(kFive, "0 0 0 0 0");
   EXPECT_EQ(set_syllable_stress(1, vars().word_left, vars().word_left), kFailed);
+  EXPECT_EQ(set_syllable_stress(1, tessel().mark(2), nth(2).b), kFailed)
+      << "a mark inside a syllable is no syllable boundary";
+  EXPECT_EQ(values(), "0 0 0 0 0");
 }
 
 TEST_F(PlacementTest, SyllableWeight) {
