@@ -2,6 +2,10 @@
 // reductions it runs, and the stress digits of bracketed words.
 #include "rules/words/stress_rules.h"
 #include "rules/words/word_rules.h"
+#include "tessel/io/error.h"
+#include "tessel/io/logical_file.h"
+#include "tessel/io/physical_file.h"
+#include "tessel/io/text_buffer.h"
 #include "word_fixture.h"
 
 namespace korvan::testing {
@@ -85,6 +89,21 @@ TEST_F(AssignStressTest, BracketedWordsTakeTheirDigits) {
     EXPECT_EQ(spr_stress(), kDone);
     EXPECT_EQ(values(), c.values) << c.before << c.word;
   }
+}
+
+TEST_F(AssignStressTest, ABracketedWordWithoutDigitsIsReported) {
+  ASSERT_TRUE(lay("root: h E l o", false, "["));
+  syllabify();
+  lfile_reset();
+  ASSERT_EQ(lfile_init(12, report_error), 1);
+  TextBuffer* out = textbuf_create(0);
+  lfile_assign(lfile_builtin(BuiltinLfile::cmdout), "test output", textbuf_file_kind, out,
+               FileMode::write);
+  ASSERT_EQ(lfile_open("cmdout", FileMode::write), 1);
+  spr_stress();
+  EXPECT_STREQ(textbuf_data(out), "\nwarning: no stress marked on [hElo]\n");
+  lfile_reset();
+  textbuf_free(out);
 }
 
 }  // namespace
