@@ -89,13 +89,15 @@ void bind_group() {
 void time_group() {
   RuleVars& v = vars();
   Stages& s = stages();
-  int hiatus = 0;
+  // Whether the last acoustic nucleus ran into a vowel carries over from group to group.
+  int hiatus = v.hiatus_flag;
   yield_messages();
   run_stage(s.assign_durations);
   yield_messages();
   run_stage(s.consonant_durations);
   yield_messages();
   run_stage(s.acoustic_nuclei, v.group_left.get(), v.group_right.get(), &hiatus);
+  v.hiatus_flag = hiatus;
   yield_messages();
   run_stage(s.nucleus_durations);
   yield_messages();
