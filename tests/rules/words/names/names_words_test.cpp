@@ -1,0 +1,99 @@
+// Whole words through the entries of the name rule sets: syllables, stress, the particles of
+// Spanish names, and the words a dictionary knows.
+#include <gtest/gtest.h>
+
+#include "names_fixture.h"
+#include "rules/words/word_rules.h"
+#include "tessel/notation/rules.h"
+
+namespace korvan::testing {
+namespace {
+
+struct Stressed {
+  int (*rules)();
+  const char* word;
+  const char* stress;
+};
+
+class NameStress : public NamesTest, public ::testing::WithParamInterface<Stressed> {};
+
+TEST_P(NameStress, StressesTheSyllables) {
+  NameWord w(GetParam().word);
+  ASSERT_TRUE(w.ok()) << w.tessel().error();
+  ASSERT_EQ(w.run(GetParam().rules), kDone);
+  EXPECT_EQ(w.stress(), GetParam().stress) << GetParam().word << ": " << w.phones();
+  EXPECT_TRUE(procedure_reports().empty()) << procedure_reports().front();
+}
+
+std::string name_of(const ::testing::TestParamInfo<Stressed>& info) { return info.param.word; }
+
+INSTANTIATE_TEST_SUITE_P(Romanized, NameStress,
+                         ::testing::Values(Stressed{romanized_name_rules, "deng", "1"},
+                                           Stressed{romanized_name_rules, "beijing", "0 1"},
+                                           Stressed{romanized_name_rules, "seoul", "0 1"},
+                                           Stressed{romanized_name_rules, "zhongshan", "0 1"},
+                                           Stressed{romanized_name_rules, "guangzhou", "0 1"}),
+                         name_of);
+
+INSTANTIATE_TEST_SUITE_P(Simple, NameStress,
+                         ::testing::Values(Stressed{simple_letter_rules, "bob", "1"},
+                                           Stressed{simple_letter_rules, "sara", "1 0"},
+                                           Stressed{simple_letter_rules, "marina", "0 1 0"}),
+                         name_of);
+
+INSTANTIATE_TEST_SUITE_P(Slavic, NameStress,
+                         ::testing::Values(Stressed{slavic_name_rules, "dvorak", "1 0"},
+                                           Stressed{slavic_name_rules, "ivan", "0 1"},
+                                           Stressed{slavic_name_rules, "andrey", "0 1"},
+                                           Stressed{slavic_name_rules, "petrov", "1 0"},
+                                           Stressed{slavic_name_rules, "gut", "1"}),
+                         name_of);
+
+INSTANTIATE_TEST_SUITE_P(Spanish, NameStress,
+                         ::testing::Values(Stressed{spanish_name_rules, "jose", "1 0"},
+                                           Stressed{spanish_name_rules, "carmen", "1 0"},
+                                           Stressed{spanish_name_rules, "ruiz", "0 1"},
+                                           Stressed{spanish_name_rules, "sol", "1"}),
+                         name_of);
+
+// The unstressed syllable's phones carry no stress once the word is done.
+TEST_F(NamesTest, PhonesTakeTheirSyllablesStress) {
+  NameWord w("beijing");
+  ASSERT_EQ(w.run(romanized_name_rules), kDone);
+  const std::string stress = w.tessel().read(Stream::phone, Field::phone_stress);
+  EXPECT_NE(stress.find("stress0"), std::string::npos) << stress;
+  EXPECT_NE(stress.find("stress1"), std::string::npos) << stress;
+}
+
+// A particle of a Spanish name becomes a function word and keeps its vowel; another word of one
+// syllable is stressed and keeps its vowel too.
+TEST_F(NamesTest, SpanishParticlesAreFunctionWords) {
+  for (const char* particle : {"el", "la", "los", "las", "del", "de"}) {
+    NameWord w(particle);
+    ASSERT_EQ(w.run(spanish_name_rules), kDone) << particle;
+    EXPECT_EQ(w.function(), "funct") << particle;
+    EXPECT_EQ(w.stress(), "1") << particle;
+  }
+  NameWord de("de");
+  de.run(spanish_name_rules);
+  EXPECT_EQ(de.phones(), "de");
+  NameWord sol("sol");
+  sol.run(spanish_name_rules);
+  EXPECT_EQ(sol.function(), "~funct");
+  EXPECT_EQ(sol.phones(), "sol");
+}
+
+// A word the dictionaries know is left to the normal road with the dictionary's phones.
+TEST_F(NamesTest, KnownWordFailsAndKeepsItsEntry) {
+  for (int (*rules)() :
+       {romanized_name_rules, simple_letter_rules, slavic_name_rules, spanish_name_rules}) {
+    NameWord w("abel");
+    ASSERT_TRUE(w.ok());
+    EXPECT_EQ(w.run(rules), kFailed);
+    EXPECT_EQ(w.phones(), "ebxl");
+    EXPECT_EQ(vars().word_found, 1);
+  }
+}
+
+}  // namespace
+}  // namespace korvan::testing
