@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "rules/prosody/prosody.h"
 #include "tessel/core/schema.h"
 #include "tessel/core/tessel.h"
 #include "tessel/notation/walk.h"
@@ -18,8 +19,6 @@ namespace korvan {
 int phone_duration(int& dur);
 // The aspiration interval of an /h/ between from and to.
 int h_aspiration_interval(SyncMark* from, SyncMark* to);
-// Lays segment_duration over the current phone as three Ms tokens: 0, the duration, 0.
-int set_phone_duration();
 // The user's duration adjustment applied to d (ms); a result below 3 ms is reported and left.
 int adjust_duration(double& d);
 

@@ -18,6 +18,10 @@ int nucleus_durations();
 int estimate_word_durations(double* total, SyncMark* from, SyncMark* to);
 // Called with the left mark of every phone whose duration is about to be laid; does nothing.
 int duration_hook(SyncMark* m);
+// Lays segment_duration, after the user's adjustment, over the current phone
+// (phone_left..phone_right) as three Ms tokens: 0, the duration, 0. The consonant rules of the
+// acoustics use it for the consonants that the duration stage leaves untimed.
+int set_phone_duration();
 
 // Intonation: the F0 targets of the phrase around the group, or of the whole sentence when it
 // is one group.
