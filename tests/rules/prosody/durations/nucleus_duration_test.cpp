@@ -117,15 +117,16 @@ class FunctionWordNucleus : public NucleusDuration {
     dict_file_reset();
     SetUpTestSuite();  // the dictionary's own word sets again
   }
-  // "than" or "then" as a function word, and the length of its acoustic nucleus.
-  std::int32_t vowel_of(const char* letters) {
+  // "than" or "then" as a function word, and the length of its acoustic nucleus; the word set
+  // is the test's own unless the dictionary's is asked for.
+  std::int32_t vowel_of(const char* letters, bool dictionary_sets = false) {
     lay(std::string("inp: @1 ") + letters + " @4 | phone: @1 D(stress=stress0) @2 " +
             "A(stress=stress0) @3 n(stress=stress0) @4 # @5 | syllable: @1 0 @4 | " +
             "word: @1 1(function=funct) @4 | nucleus: @2 nuc @3 | Ms: @4 200 @5",
         4);
     time_consonants();
     lay_acoustic_nucleus(mark(2), transition_end(mark(3)));
-    set_word_set_lookup(only_than_unreduced);
+    if (!dictionary_sets) set_word_set_lookup(only_than_unreduced);
     time_nuclei();
     return duration(mark(2), transition_end(mark(3)));
   }
@@ -135,6 +136,12 @@ TEST_F(FunctionWordNucleus, IsReducedUnlessItsSetKeepsIt) {
   EXPECT_EQ(vowel_of("t h a n"), 160);
   // 160 x 0.6 = 96, then 70 % of the acoustic nucleus.
   EXPECT_EQ(vowel_of("t h e n"), 67);
+}
+
+TEST_F(FunctionWordNucleus, TheNegativesOfTheDictionaryKeepTheirLength) {
+  EXPECT_EQ(vowel_of("n o t", true), 160);
+  EXPECT_EQ(vowel_of("d o n ' t", true), 160);
+  EXPECT_EQ(vowel_of("b u t", true), 67);
 }
 
 }  // namespace
