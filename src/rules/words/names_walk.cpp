@@ -59,15 +59,14 @@ bool gap_right(SyncMark* m) {
   return p != nullptr && is_gap_phone(first_token_right(Stream::phone, p, nullptr));
 }
 
-// A GAP phone straight left of m goes, and m leaves the phone stream.
+// A GAP phone straight left of m goes, and m leaves the phone stream, so that the phone right
+// of m reaches back over the letters the GAP lay on. The root's own start stays.
 void drop_gap_left(SyncMark* m) {
-  if (m == nullptr || !is_defined(m, Stream::phone)) return;
+  if (m == nullptr || m == vars().root_left.get() || !is_defined(m, Stream::phone)) return;
   Link left = left_link(m, Stream::phone);
   if (!left.is_token() || !is_gap_phone(left.token())) return;
   erase(Stream::phone, span(left.token()->left, m));
-  if (left_link(m, Stream::phone).is_mark() && right_link(m, Stream::phone).is_mark()) {
-    remove_sync(Stream::phone, m);
-  }
+  if (left_link(m, Stream::phone).is_mark()) remove_sync(Stream::phone, m);
 }
 
 bool vowel_letter(Token* letter) {

@@ -4,6 +4,7 @@
 
 #include "names_fixture.h"
 #include "rules/words/names_skeleton.h"
+#include "tessel/notation/rules.h"
 
 namespace korvan::testing {
 namespace {
@@ -88,6 +89,19 @@ INSTANTIATE_TEST_SUITE_P(Spanish, LetterWalk,
                                            Reading{spanish_letters, "wanda", "wanda"},
                                            Reading{spanish_letters, "gil", "hil"}),
                          name_of);
+
+// A letter under a GAP phone is not read, and the phone of the letter after it reaches back over
+// it once the GAP is gone.
+TEST_F(NamesTest, LetterUnderGapPhoneIsPassedOver) {
+  TesselText t(
+      "inp: ' ' @1 k @2 a @9 ' ' | word: @1 1 @9 | phone: # @1 GAP @2 @9 # | morph: @1 root @9");
+  ASSERT_TRUE(t.ok()) << t.error();
+  vars().word_left = t.mark(1);
+  vars().word_right = t.mark(9);
+  ASSERT_EQ(run_rule(simple_letters), kDone);
+  EXPECT_EQ(t.read(Stream::phone, true), "# @1 a @9 #");
+  EXPECT_TRUE(procedure_reports().empty()) << procedure_reports().front();
+}
 
 }  // namespace
 }  // namespace korvan::testing
