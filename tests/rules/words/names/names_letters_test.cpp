@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Romanized, LetterWalk,
                                            Reading{romanized_name_letters, "qiu", "Ciu"},
                                            Reading{romanized_name_letters, "batta", "bata"},
                                            Reading{romanized_name_letters, "battta", "batta"},
-                                           Reading{romanized_name_letters, "feng", "fEG"}),
+                                           Reading{romanized_name_letters, "feng", "fEG"},
+                                           // "ah" would cut into the /S/ of "hs"
+                                           Reading{romanized_name_letters, "kahsu", "kaSu"}),
                          name_of);
 
 // Root-initial "ps", "pn" and x, the readings of "ch", y after a root-initial s, open and closed

@@ -27,13 +27,16 @@ TEST_P(NameStress, StressesTheSyllables) {
 
 std::string name_of(const ::testing::TestParamInfo<Stressed>& info) { return info.param.word; }
 
-INSTANTIATE_TEST_SUITE_P(Romanized, NameStress,
-                         ::testing::Values(Stressed{romanized_name_rules, "deng", "1"},
-                                           Stressed{romanized_name_rules, "beijing", "0 1"},
-                                           Stressed{romanized_name_rules, "seoul", "0 1"},
-                                           Stressed{romanized_name_rules, "zhongshan", "0 1"},
-                                           Stressed{romanized_name_rules, "guangzhou", "0 1"}),
-                         name_of);
+INSTANTIATE_TEST_SUITE_P(
+    Romanized, NameStress,
+    ::testing::Values(Stressed{romanized_name_rules, "deng", "1"},
+                      Stressed{romanized_name_rules, "beijing", "0 1"},
+                      Stressed{romanized_name_rules, "seoul", "0 1"},
+                      Stressed{romanized_name_rules, "zhongshan", "0 1"},
+                      Stressed{romanized_name_rules, "guangzhou", "0 1"},
+                      // the split the phones give falls inside the syllable of /t l X n/
+                      Stressed{romanized_name_rules, "atlanta", "0 0 1"}),
+    name_of);
 
 INSTANTIATE_TEST_SUITE_P(Simple, NameStress,
                          ::testing::Values(Stressed{simple_letter_rules, "bob", "1"},
