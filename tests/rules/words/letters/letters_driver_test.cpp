@@ -56,6 +56,14 @@ TEST_F(LettersTest, EveryRootIsReadWithinItsOwnLetters) {
   EXPECT_EQ(w.phones(), "mHCrum");
 }
 
+// happily: the root's final y, before the letters "ly" of the next morph, keeps a weak vowel.
+TEST_F(LettersTest, FinalYBeforeLyOfTheNextMorphIsWeak) {
+  LetterWord w("inp: @1 h a p p y @6 l y @9 | morph: @1 root @6 suf @9 | phone: @6 l @7 i @9");
+  ASSERT_TRUE(w.ok()) << w.tessel().error();
+  EXPECT_EQ(w.run(), kDone);
+  EXPECT_EQ(w.phones(), "hApXli");
+}
+
 TEST_F(LettersTest, ListedFinalReReadsErAndIsSpeltSo) {
   LetterWord w(root_line("centre"));
   ASSERT_TRUE(w.ok());
