@@ -3,6 +3,7 @@
 // A function word takes the duration its dictionary entry gives; any other word is estimated
 // from its characters (word_duration_letters.h), the first five of them in more detail. The
 // estimate is stretched by the word's voice, kept in its wrddur field and added up.
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -19,9 +20,15 @@ namespace {
 constexpr int kDetailedWords = 5;  // words of a call that get the prelude and the bonuses
 constexpr int kFieldMax = 32767;
 
+// The character of an input token. The normaliser keeps a capital as its lower-case letter
+// marked upper; the estimate counts it as the capital it was ("Cat" is C a t).
 char char_of(const Token* t) {
   if (t == nullptr) return '\0';
-  return kInpNames[token_data(t)[field_offset(Stream::inp, index_of(Field::inp_name))]][0];
+  const std::uint8_t* data = token_data(t);
+  const char c = kInpNames[data[field_offset(Stream::inp, index_of(Field::inp_name))]][0];
+  const bool upper = data[field_offset(Stream::inp, index_of(Field::inp_letcase))] ==
+                     static_cast<std::uint8_t>(LetterCase::upper);
+  return upper && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 Token* char_right(SyncMark* m) { return first_token_right(Stream::inp, m, nullptr); }

@@ -56,6 +56,14 @@ TEST_F(WordEstimate, FromLetters) {
   EXPECT_EQ(estimate({{"make", ""}}, "."), 30 + 80 + 30 + 90 + 90 - 20 + 150);
 }
 
+// The normaliser keeps a capital as its lower-case letter marked upper.
+TEST_F(WordEstimate, ALetterMarkedUpperCountsAsACapital) {
+  lay("inp: @1 c(letcase=upper) a t @2 . @3 | word: @1 1 @2 | klatt: @1 1 @2", 2);
+  double total = 0;
+  EXPECT_EQ(run_rule(estimate_word_durations, &total, mark(1), mark(2)), kDone);
+  EXPECT_EQ(total, 410);
+}
+
 TEST_F(WordEstimate, OnlyTheFirstFiveWordsGetTheBonuses) {
   const std::pair<std::string, std::string> cat{"cat", ""};
   // Each of the first five: 120 + 190; the sixth only 90 + 90 + 90 - 20 at the phrase end.
