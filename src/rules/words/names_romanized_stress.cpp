@@ -72,7 +72,8 @@ SyncMark* over_consonants(SyncMark* m) {
   return m;
 }
 
-// Steps 4 to 7 of the pattern from k phones read: the mark a, or null.
+// The syllable before the split, from k phones read: the optional consonant, one or two vowels
+// and the consonants before them; the mark a where it starts, or null.
 SyncMark* syllable_before(const Phones& p, int k) {
   for (int c = 0; c <= 1; ++c) {
     if (c == 1 && !p.is(k, PhoneClass::con)) continue;

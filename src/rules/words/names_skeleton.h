@@ -39,8 +39,6 @@ struct NameLetterSet {
   bool gap_left_of_previous = false;
   // The merge also joins /R/ and a following /r/ into one /R/.
   bool merge_r_colored = false;
-  // Every vowel letter takes this one phone, with no rule of its own (0: none).
-  std::uint8_t plain_u = 0;
   // Runs after a vowel letter's row has written its phones over l..r (the silent i of the
   // simple rules); null for none.
   void (*after_vowel)(SyncMark* l, SyncMark* r) = nullptr;
@@ -57,7 +55,7 @@ int spanish_letters();
 
 // The steps the sets share.
 
-// Entry steps 1 to 4: the root marks over the word; kFailed when a dictionary knows the word
+// The start of every set: the root marks over the word; kFailed when a dictionary knows the word
 // (its entry stays in the tessel); otherwise one root morph over the word and the letter walk.
 int name_word_letters(const NameLetterSet& set);
 // The last syllable token before word_right and the one before it; false when there are not
