@@ -67,6 +67,15 @@ double clash_height() {
   return 0.5;
 }
 
+// The nucleus at or right of `from` ends inside the group. A group without a primary-stressed
+// syllable of a content word ("so" in "I think so") leaves phone_left where an earlier group put
+// it, on an accent that already has its targets.
+bool nucleus_in_group(SyncMark* from) {
+  const TokenAt nucleus =
+      token_right(Stream::nucleus, nearest_right(Stream::nucleus, anchored(from)));
+  return nucleus && lies_before(vars().group_left, nucleus.right());
+}
+
 bool at_sentence_syllable(SyncMark* m) {
   return is_defined(m, Stream::syllable) && gap_right_has(Stream::syllable, m, Stream::sentence);
 }
@@ -120,7 +129,9 @@ int place_postnuclear_accent() {
   Procedure proc;
   if (!proc) return kFailed;
   RuleVars& v = vars();
-  if (!bind_nucleus(v.phone_left, true)) return proc.done(kFailed);
+  if (!nucleus_in_group(v.phone_left) || !bind_nucleus(v.phone_left, true)) {
+    return proc.done(kFailed);
+  }
   v.accent_onset_mark = extend_onset(v.accent_onset_mark);
   accent_onset_target();
   accent_nucleus_target();

@@ -218,17 +218,32 @@ TEST(Accents, StretchOfUnaccentedWords) {
 }
 
 TEST(Accents, WholeSentenceAsOneGroup) {
-  Sentence s({{"0Dx", "function=funct,stress_level=0"},
-              {"1kAt", "stress_level=1,acc_valu=h"},
-              {"1sAt", "stress_level=2,acc_valu=h"}},
-             kStatement);
-  ASSERT_TRUE(s.ok()) << s.error();
-  RuleVars& v = vars();
-  v.whole_sentence_group = 1;
-  v.utterance_start = s.word_left(0);
-  EXPECT_EQ(run_rule(phrase_intonation_all), kDone);
-  EXPECT_EQ(s.heights(), "50 50 100 50 100 0 -35");
-  EXPECT_EQ(v.group_left.get(), s.word_left(0));
+  struct Case {
+    WordSpec words[3];
+    const char* heights;
+  } cases[] = {
+      {{{"0Dx", "function=funct,stress_level=0"},
+        {"1kAt", "stress_level=1,acc_valu=h"},
+        {"1sAt", "stress_level=2,acc_valu=h"}},
+       "50 50 100 50 100 0 -35"},
+      // "I think so.": the phrase's last group is classified by "so", after the nucleus, but
+      // holds no primary-stressed syllable of a content word: no second accent on "think", only
+      // the boundary tones.
+      {{{"0Y", "function=funct,stress_level=0"},
+        {"1TIGk", "stress_level=2,acc_valu=h"},
+        {"1so", "function=funct,stress_level=0"}},
+       "50 50 100 0 -35"},
+  };
+  for (const Case& c : cases) {
+    Sentence s({c.words[0], c.words[1], c.words[2]}, kStatement);
+    ASSERT_TRUE(s.ok()) << s.error();
+    RuleVars& v = vars();
+    v.whole_sentence_group = 1;
+    v.utterance_start = s.word_left(0);
+    EXPECT_EQ(run_rule(phrase_intonation_all), kDone);
+    EXPECT_EQ(s.heights(), c.heights) << c.words[1].syllables;
+    EXPECT_EQ(v.group_left.get(), s.word_left(0));
+  }
 }
 
 }  // namespace
