@@ -143,7 +143,9 @@ int unaccented_head_target() {
   if (!proc) return kFailed;
   RuleVars& v = vars();
   const int r = [&] {
-    if (word_holds_f0(current_word())) return kFailed;
+    // Only over empty marks of F0 from the word's start to its end: a word that holds a target,
+    // or whose start is no mark of F0, gets none.
+    if (!same_gap(Stream::F0, v.word_left, v.word_right)) return kFailed;
     const TokenAt previous =
         token_left(Stream::F0, nearest_left(Stream::F0, v.accent_nucleus_mark));
     double h0 = previous ? relative_height(previous) : 0.3;

@@ -42,7 +42,7 @@ std::string with_fields(const std::string& name, const std::string& fields) {
 Sentence::Sentence(std::initializer_list<WordSpec> list, const std::string& phrase_fields,
                    const std::string& voice_fields) {
   const std::vector<WordSpec> words(list);
-  Items phone, ms, syllable, nucleus, anuc, word, phrase, sentence, klatt;
+  Items phone, ms, syllable, nucleus, anuc, word, phrase, sentence, klatt, f0;
   int id = 0;
   auto make = [&id] { return ++id; };
   int left = make();
@@ -98,6 +98,8 @@ Sentence::Sentence(std::initializer_list<WordSpec> list, const std::string& phra
     if (fields.find("d_step") == std::string::npos)
       fields += fields.empty() ? "d_step=~down" : ",d_step=~down";
     word.token(word_left, with_fields(std::to_string(w + 1), fields), right);
+    f0.mark(word_left);  // as the normaliser leaves them, word marks are marks of F0 too
+    f0.mark(right);
     klatt.token(word_left, with_fields("1", voice_fields), right);
     word_marks_.emplace_back(word_left, right);
     left = make();
@@ -121,7 +123,8 @@ Sentence::Sentence(std::initializer_list<WordSpec> list, const std::string& phra
   sentence.token(first, "sent", word_marks_.back().second);
   line_ = "phone:" + phone.text + " | Ms:" + ms.text + " | syllable:" + syllable.text +
           " | nucleus:" + nucleus.text + " | acoust_nuc:" + anuc.text + " | word:" + word.text +
-          " | inton_phr:" + phrase.text + " | sentence:" + sentence.text + " | klatt:" + klatt.text;
+          " | inton_phr:" + phrase.text + " | sentence:" + sentence.text +
+          " | klatt:" + klatt.text + " | F0:" + f0.text;
   text_ = std::make_unique<TesselText>(line_);
   if (ok()) vars().current_voice.copy_from(word_left(0));
 }

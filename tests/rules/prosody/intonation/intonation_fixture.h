@@ -1,7 +1,7 @@
 // A sentence laid out as the duration and acoustic-nucleus stages leave it, for the intonation
 // rules: words of phones with their syllables, nuclei, acoustic nuclei and durations, a
 // transition interval behind every phone, a pause behind every phrase, a phrase token, a sentence
-// token and a voice over every word.
+// token and a voice over every word, whose marks are marks of F0 too.
 //
 //   Sentence s({{"1sAnd", "stress_level=2,acc_valu=h"}, {"0Iz-1hir", "function=funct"}});
 //
