@@ -151,10 +151,18 @@ bool is_punctuation(const Token* t) {
 }
 
 // The punctuation read at the end of the phrase that ends at q. The full stop the driver added
-// to finish the text is not the host's, and is left out.
+// to finish the text is not the host's, and is left out. The sentence's text ends at
+// text_scan_mark: what lies behind it was read ahead for the next sentence, in the same gap of
+// the phrase stream while that sentence has no phrase yet, and its punctuation is not this
+// phrase's.
 void write_punctuation(std::string& out, SyncMark* q) {
   SyncMark* end = gap_end(q, Stream::inton_phr);
+  SyncMark* text_end = vars().text_scan_mark;
   for (TokenAt t : tokens(Stream::inp, q, end)) {
+    if (text_end != nullptr &&
+        gap_start(t.left(), Stream::inp) == gap_start(text_end, Stream::inp)) {
+      break;
+    }
     const std::uint8_t c = inp_value(t.token);
     if (!is_punctuation(t.token)) continue;
     if (c == static_cast<std::uint8_t>(InpChar::period) && vars().phonemes_pending == 1) continue;

@@ -96,6 +96,17 @@ TEST_F(PhonemesTest, TheDriversFullStopIsLeftOut) {
   EXPECT_EQ(written(), "[1o]");
 }
 
+// The text of the next sentence, read ahead, lies in the last phrase's gap until it has a phrase
+// of its own; its punctuation is not this sentence's.
+TEST_F(PhonemesTest, ThePunctuationEndsWithTheSentencesText) {
+  ASSERT_TRUE(
+      lay("word: @1 1 @2 | syllable: @1 1 @2 | phone: @1 o @2 | inton_phr: @1 1 @2 |"
+          "inp: @2 ! @3 ' ' h i ! @9",
+          9));
+  vars().text_scan_mark = t().mark(3);
+  EXPECT_EQ(written(), "[1o]!");
+}
+
 // Streaming deletes the first words of a sentence once they are rendered, before its last
 // group is pronounced; the transcription still holds the whole sentence, once.
 TEST_F(PhonemesTest, WordsRenderedEarlierStayInTheTranscription) {
