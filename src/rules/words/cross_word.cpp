@@ -16,7 +16,7 @@ struct Word {
 
 // The phones of a word, first to last.
 TokenAt first_phone(const Word& w) {
-  TokenAt t = phone_after(w.left);
+  TokenAt t = phone_after(w.left, w.right);
   return t && at_or_before(t.right(), w.right) ? t : TokenAt{nullptr, Stream::phone};
 }
 TokenAt last_phone(const Word& w) {
@@ -24,7 +24,7 @@ TokenAt last_phone(const Word& w) {
   return t && at_or_before(w.left, t.left()) ? t : TokenAt{nullptr, Stream::phone};
 }
 TokenAt next_in(const Word& w, TokenAt t) {
-  TokenAt n = next_phone(t);
+  TokenAt n = next_phone(t, on_right(Stream::phone, w.right));
   return n && at_or_before(n.right(), w.right) ? n : TokenAt{nullptr, Stream::phone};
 }
 
@@ -57,7 +57,8 @@ void set_stress0(const Word& w) {
 }
 
 void unstress_syllables(const Word& w) {
-  for (SyncMark* s = on_right(Stream::syllable, w.left); s != nullptr && precedes(s, w.right);) {
+  for (SyncMark* s = on_right(Stream::syllable, w.left);
+       s != nullptr && strictly_before(s, w.right);) {
     SyncMark* e = syllable_end_after(s);
     if (e == nullptr || !at_or_before(e, w.right)) break;
     write_syllable(s, e, 0);
@@ -80,7 +81,8 @@ template <class Visit>
 void each_phone_of(const Word& w, Visit visit) {
   Mark at;
   at = w.left;
-  for (TokenAt t = phone_after(at); t && at_or_before(t.right(), w.right); t = phone_after(at)) {
+  for (TokenAt t = phone_after(at, w.right); t && at_or_before(t.right(), w.right);
+       t = phone_after(at, w.right)) {
     at = t.right();
     visit(t);
   }

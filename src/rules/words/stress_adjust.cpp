@@ -19,7 +19,7 @@ bool after_root(const LetterPattern& p) { return letters_from(vars().root_right)
 
 // The first syllable of the root with value v.
 Syl first_of_value(int v) {
-  for (Syl s = syllable_at(vars().root_left); s && precedes(s.a, vars().root_right);
+  for (Syl s = syllable_at(vars().root_left); s && strictly_before(s.a, vars().root_right);
        s = syllable_at(s.b)) {
     if (syllable_value_at(s.a) == v) return s;
   }
@@ -53,7 +53,7 @@ bool suffix_shift() {
     if (one) write_syllable(one.a, one.b, 2);
     return true;
   }
-  TokenAt next = token_right(Stream::morph, vars().root_right);
+  TokenAt next = morph_after(vars().root_right);
   const bool swap = after_root("able") || (root_ends_in("(ize|ise)") && after_root("ment")) ||
                     (root_ends_in("(ary|ory)") && next.is(MorphName::suf));
   if (!swap || plural_after_root()) return false;
@@ -104,7 +104,8 @@ void ation_root() {
   while (c && !is_vowel_letter(c)) c = letter_after(c.right());
   if (!c) return;
   SyncMark* end = on_right(Stream::syllable, c.right());
-  if (end != nullptr && precedes(vars().root_left, end)) write_syllable(vars().root_left, end, 2);
+  if (end != nullptr && strictly_before(vars().root_left, end))
+    write_syllable(vars().root_left, end, 2);
 }
 
 }  // namespace

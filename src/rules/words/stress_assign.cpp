@@ -89,8 +89,7 @@ namespace {
 // The mark after the root at `root` and every suffix straight after it.
 SyncMark* root_group_end(TokenAt root, SyncMark* limit) {
   SyncMark* end = root.right();
-  for (TokenAt s = token_right(Stream::morph, end); s && s.is(MorphName::suf);
-       s = token_right(Stream::morph, end)) {
+  for (TokenAt s = morph_after(end); s && s.is(MorphName::suf); s = morph_after(end)) {
     if (!at_or_before(s.right(), limit)) break;
     end = s.right();
   }

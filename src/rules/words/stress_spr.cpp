@@ -81,7 +81,7 @@ int spr_stress() {
     return proc.done(kDone);
   }
   for (SyncMark* s = on_right(Stream::syllable, vars().root_left);
-       s != nullptr && precedes(s, vars().root_right);) {
+       s != nullptr && strictly_before(s, vars().root_right);) {
     SyncMark* e = syllable_end_after(s);
     if (e == nullptr) break;
     if (int d = digit_for(s, e); d >= 0) write_syllable(s, e, d);

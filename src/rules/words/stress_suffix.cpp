@@ -88,7 +88,7 @@ int suffix_stress(SyncMark* group_end) {
   Procedure proc{Stream::morph};
   if (!proc) return kFailed;
   Syl s0 = vowel_syllable(vars().root_right);
-  TokenAt after = token_right(Stream::morph, vars().root_right);
+  TokenAt after = morph_after(vars().root_right);
   if (vars().root_right != vars().word_right && after.is(MorphName::suf)) {
     if (suffix_morph_stress(group_end, s0)) return proc.done(kDone);
   }

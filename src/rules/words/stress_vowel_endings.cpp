@@ -62,15 +62,16 @@ void r_before_reduced_vowel() {
   TokenAt first = phone_after(vars().root_left);
   Syl best{};
   TokenAt best_r{nullptr, Stream::phone};
-  for (TokenAt r = next_phone(first); r && at_or_before(r.right(), vars().word_right);
-       r = next_phone(r)) {
+  SyncMark* end = on_right(Stream::phone, vars().word_right);
+  for (TokenAt r = next_phone(first, end); r && at_or_before(r.right(), vars().word_right);
+       r = next_phone(r, end)) {
     TokenAt before = phone_before(r.left());
     if (!phone_is(r, 'R') || !phone_in(next_phone(r), "/x X/") || before.token == first.token) {
       continue;
     }
     if (phone_in(before, "/t d/") && is_vowel(phone_before(before.left()))) continue;
     Syl after_b = syllable_holding(r.left());
-    if (after_b.a == r.left() || !precedes(first.right(), after_b.a)) continue;
+    if (after_b.a == r.left() || !strictly_before(first.right(), after_b.a)) continue;
     Syl before_b = syllable_left_of(after_b, vars().word_left);
     if (syllable_value_at(before_b.a) == 1 && syllable_value_at(after_b.a) == 0) {
       best = after_b;
@@ -86,8 +87,8 @@ void r_before_reduced_vowel() {
 }  // namespace
 
 void u_after_consonant() {
-  for (TokenAt c = letter_after(vars().root_left); c && precedes(c.left(), vars().root_right);
-       c = letter_after(c.right())) {
+  for (TokenAt c = letter_after(vars().root_left);
+       c && strictly_before(c.left(), vars().root_right); c = letter_after(c.right())) {
     if (letter_is(c, 'u')) y_before_u(c);
   }
 }

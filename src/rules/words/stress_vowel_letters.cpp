@@ -62,7 +62,7 @@ int phones_under(TokenAt c) {
 
 // Rule 11: "client", "diet": a stressed single-phone i before a vowel letter is /Y/.
 void i_before_vowel() {
-  for (TokenAt c = letter_after(root_start()); c && precedes(c.left(), vars().root_right);
+  for (TokenAt c = letter_after(root_start()); c && strictly_before(c.left(), vars().root_right);
        c = letter_after(c.right())) {
     if (letter_is(c, 'i') && is_vowel_letter(letter_after(c.right())) && phones_under(c) == 1 &&
         stressed(syllable_ending_at(c.right()))) {

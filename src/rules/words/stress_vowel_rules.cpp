@@ -37,14 +37,14 @@ using vowel_rules::syllable_ending_at;
 // Rule 1: "prism", "Thames": the rightmost s after a stressed vowel before n or an inner m.
 void s_before_nasal() {
   TokenAt found{nullptr, Stream::inp};
-  for (TokenAt c = letter_after(vars().root_left); c && precedes(c.left(), vars().root_right);
-       c = letter_after(c.right())) {
+  for (TokenAt c = letter_after(vars().root_left);
+       c && strictly_before(c.left(), vars().root_right); c = letter_after(c.right())) {
     TokenAt s = letter_after(c.right());
     TokenAt n = s ? letter_after(s.right()) : s;
     if (!is_vowel_letter(c) || !letter_is(s, 's') || !stressed(syllable_ending_at(c.right()))) {
       continue;
     }
-    const bool inner_m = letter_is(n, 'm') && precedes(n.right(), vars().root_right);
+    const bool inner_m = letter_is(n, 'm') && strictly_before(n.right(), vars().root_right);
     if (letter_is(n, 'n') || inner_m) found = s;
   }
   respell_letter(found, "/z/");
@@ -53,10 +53,11 @@ void s_before_nasal() {
 // Rule 3: a vowel ending a stressed syllable draws the /r/ or /l/ after it in.
 void liquid_closes_syllable() {
   vars().phone_iter = vars().root_left.get();
-  for (TokenAt v = phone_after(vars().phone_iter); v && at_or_before(v.right(), vars().root_right);
-       v = phone_after(vars().phone_iter)) {
+  SyncMark* end = on_right(Stream::phone, vars().word_right);
+  for (TokenAt v = phone_after(vars().phone_iter, end);
+       v && at_or_before(v.right(), vars().root_right); v = phone_after(vars().phone_iter, end)) {
     vars().phone_iter = v.right();
-    TokenAt liquid = next_phone(v);
+    TokenAt liquid = next_phone(v, end);
     Syl syl = syllable_ending_at(v.right());
     if (!is_vowel(v) || !syl || syllable_value_at(syl.a) != 1 ||
         gap_right_has(Stream::phone, v.right(), Stream::morph) || !phone_in(liquid, "/r l/") ||
@@ -74,8 +75,10 @@ void liquid_closes_syllable() {
 void join_x_r_within() {
   for (Syl s = syllable_at(vars().word_left); s && at_or_before(s.b, vars().word_right);
        s = syllable_at(s.b)) {
-    for (TokenAt x = phone_after(s.a); x && at_or_before(x.right(), s.b); x = next_phone(x)) {
-      TokenAt r = next_phone(x);
+    SyncMark* end = on_right(Stream::phone, s.b);
+    for (TokenAt x = phone_after(s.a, end); x && at_or_before(x.right(), s.b);
+         x = next_phone(x, end)) {
+      TokenAt r = next_phone(x, end);
       if (phone_is(x, 'x') && phone_is(r, 'r') && at_or_before(r.right(), s.b) &&
           !gap_right_has(Stream::phone, x.right(), Stream::syllable)) {
         write(Stream::phone, span(x.left(), r.right()), "/R/");
@@ -90,9 +93,11 @@ void join_x_r_across() {
   Mark at;
   at = vars().root_left.get();
   TokenAt first = phone_after(vars().root_left);
-  for (TokenAt x = first; x && at_or_before(x.right(), vars().word_right); x = phone_after(at)) {
+  SyncMark* end = on_right(Stream::phone, vars().word_right);
+  for (TokenAt x = first; x && at_or_before(x.right(), vars().word_right);
+       x = phone_after(at, end)) {
     at = x.right();
-    TokenAt r = next_phone(x);
+    TokenAt r = next_phone(x, end);
     Syl before = syllable_ending_at(x.right());
     if (!phone_is(x, 'x') || x.token == first.token || !before || !phone_is(r, 'r') ||
         !gap_left_has(Stream::phone, r.left(), Stream::syllable)) {

@@ -1,12 +1,31 @@
 #include "rules/words/syllab_marks.h"
 
+#include <utility>
+
 #include "tessel/core/access.h"
+#include "tessel/core/marks.h"
 #include "tessel/machine/edits.h"
 #include "tessel/machine/state.h"
 
 namespace korvan {
 
-bool at_or_before(SyncMark* a, SyncMark* b) { return a == b || precedes(a, b) != 0; }
+bool strictly_before(SyncMark* a, SyncMark* b) {
+  if (a == nullptr || b == nullptr || a == b) return false;
+  if (!tessel_state().spine_mode || is_nonsequential(a) || is_nonsequential(b)) {
+    return precedes(a, b) != 0;
+  }
+  // Step out from b both ways at once: the walk costs the distance between the two marks, where
+  // a walk in one direction would cross the rest of the sentence whenever the answer is no.
+  for (SyncMark *l = b->spine_left, *r = b->spine_right; l != nullptr || r != nullptr;) {
+    if (l == a) return true;
+    if (r == a) return false;
+    if (l != nullptr) l = l->spine_left;
+    if (r != nullptr) r = r->spine_right;
+  }
+  return false;
+}
+
+bool at_or_before(SyncMark* a, SyncMark* b) { return a == b || strictly_before(a, b); }
 
 SyncMark* syllable_start_before(SyncMark* m) {
   if (m == nullptr || !is_defined(m, Stream::syllable)) return nullptr;
@@ -45,14 +64,14 @@ void clear_syllables(SyncMark* from, SyncMark* to) {
 }  // namespace
 
 void merge_syllables(SyncMark* from, SyncMark* to, int v) {
-  if (from == nullptr || to == nullptr || !precedes(from, to)) return;
+  if (from == nullptr || to == nullptr || !strictly_before(from, to)) return;
   clear_syllables(from, to);
   write_syllable(from, to, v);
 }
 
 void resyllabify(SyncMark* from, SyncMark* cut, SyncMark* to, int left_value, int right_value) {
-  if (from == nullptr || cut == nullptr || to == nullptr || !precedes(from, cut) ||
-      !precedes(cut, to)) {
+  if (from == nullptr || cut == nullptr || to == nullptr || !strictly_before(from, cut) ||
+      !strictly_before(cut, to)) {
     return;
   }
   clear_syllables(from, to);
@@ -76,10 +95,10 @@ SyncMark* nth_syllable_from(SyncMark* a, int n, SyncMark* limit) {
   SyncMark* m = on_right(Stream::syllable, a);
   for (int i = 1; m != nullptr && i < n; ++i) {
     m = syllable_end_after(m);
-    if (m != nullptr && limit != nullptr && !precedes(m, limit)) return nullptr;
+    if (m != nullptr && limit != nullptr && !strictly_before(m, limit)) return nullptr;
   }
   if (m == nullptr || syllable_end_after(m) == nullptr) return nullptr;
-  if (limit != nullptr && !precedes(m, limit)) return nullptr;
+  if (limit != nullptr && !strictly_before(m, limit)) return nullptr;
   return m;
 }
 
@@ -110,6 +129,13 @@ Syl vowel_syllable(SyncMark* p) {
 TokenAt phone_after(SyncMark* m) {
   m = on_right(Stream::phone, m);
   return m ? token_right(Stream::phone, m) : TokenAt{nullptr, Stream::phone};
+}
+
+TokenAt phone_after(SyncMark* m, SyncMark* limit) {
+  m = on_right(Stream::phone, m);
+  SyncMark* end = on_right(Stream::phone, limit);
+  if (m == nullptr || m == end) return TokenAt{nullptr, Stream::phone};
+  return TokenAt{first_token_right(Stream::phone, m, end), Stream::phone};
 }
 
 TokenAt phone_before(SyncMark* m) {
@@ -158,6 +184,12 @@ TokenAt next_phone(TokenAt t, SyncMark* end) {
   return TokenAt{first_token_right(Stream::phone, t.right(), end), Stream::phone};
 }
 
+TokenAt morph_after(SyncMark* m) {
+  SyncMark* end = on_right(Stream::morph, vars().word_right);
+  if (m == nullptr || m == end) return TokenAt{nullptr, Stream::morph};
+  return TokenAt{first_token_right(Stream::morph, m, end), Stream::morph};
+}
+
 TokenAt letter_after(SyncMark* m) {
   m = on_left(Stream::inp, m);
   return m ? token_right(Stream::inp, m) : TokenAt{nullptr, Stream::inp};
@@ -172,8 +204,15 @@ bool same_place(SyncMark* a, SyncMark* b) {
   if (a == nullptr || b == nullptr || a == b) return a == b && a != nullptr;
   SyncMark* pa = on_right(Stream::phone, a);
   SyncMark* pb = on_right(Stream::phone, b);
-  return pa != nullptr && pb != nullptr &&
-         gap_rightmost(Stream::phone, pa) == gap_rightmost(Stream::phone, pb);
+  if (pa == nullptr || pb == nullptr) return false;
+  if (pa == pb) return true;
+  // From the left one across empty steps only: a gap can run on over the rest of the sentence.
+  if (strictly_before(pb, pa)) std::swap(pa, pb);
+  for (SyncMark* m = right_link(pa, Stream::phone).mark(); m != nullptr;
+       m = right_link(m, Stream::phone).mark()) {
+    if (m == pb) return true;
+  }
+  return false;
 }
 
 Syl syllable_holding(SyncMark* m) {
@@ -201,7 +240,7 @@ bool is_consonant_letter(TokenAt t) { return t.has(Field::inp_letter_type, Lette
 SyncMark* spells_right(SyncMark* m, const LetterString& text, SyncMark* limit) {
   SyncMark* at = m;
   for (std::uint8_t v : text) {
-    if (at == nullptr || (limit != nullptr && !precedes(at, limit))) return nullptr;
+    if (at == nullptr || (limit != nullptr && !strictly_before(at, limit))) return nullptr;
     TokenAt c = letter_after(at);
     if (!c || c.value() != v) return nullptr;
     at = c.right();
@@ -212,7 +251,7 @@ SyncMark* spells_right(SyncMark* m, const LetterString& text, SyncMark* limit) {
 SyncMark* spells_left(SyncMark* m, const LetterString& text, SyncMark* limit) {
   SyncMark* at = m;
   for (int i = text.size - 1; i >= 0; --i) {
-    if (at == nullptr || (limit != nullptr && !precedes(limit, at))) return nullptr;
+    if (at == nullptr || (limit != nullptr && !strictly_before(limit, at))) return nullptr;
     TokenAt c = letter_before(at);
     if (!c || c.value() != text.values[i]) return nullptr;
     at = c.left();

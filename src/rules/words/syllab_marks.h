@@ -14,6 +14,8 @@
 
 namespace korvan {
 
+// a lies strictly left of b (false when either is null).
+bool strictly_before(SyncMark* a, SyncMark* b);
 // a lies at or left of b (both non-null).
 bool at_or_before(SyncMark* a, SyncMark* b);
 
@@ -50,6 +52,10 @@ Syl vowel_syllable(SyncMark* p);
 
 // Phones beside a mark (across empty phone marks); a null token when none.
 TokenAt phone_after(SyncMark* m);
+// The same, null when the phone begins at or right of the phone mark at or after `limit`: for a
+// walk that ends at `limit` anyway, and must not cross the long empty stretch of the phone
+// stream that the words not yet pronounced leave behind the current one.
+TokenAt phone_after(SyncMark* m, SyncMark* limit);
 TokenAt phone_before(SyncMark* m);
 std::uint8_t phone_of(TokenAt t);
 bool phone_in(TokenAt t, const PhoneString& set);
@@ -66,6 +72,10 @@ bool write_name(Stream s, SyncMark* l, SyncMark* r, std::uint8_t v);
 void delete_phone(TokenAt t);
 // The token after (before) t in the phone stream, across empty marks, staying before `end`.
 TokenAt next_phone(TokenAt t, SyncMark* end = nullptr);
+// The morph token right of the morph mark m that begins before the word's end; null when none. The
+// words after the current one have no morphs yet, so an unbounded walk would cross the rest of the
+// sentence.
+TokenAt morph_after(SyncMark* m);
 
 // The two marks lie in one gap of the phone stream.
 bool same_place(SyncMark* a, SyncMark* b);

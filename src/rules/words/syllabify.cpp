@@ -87,10 +87,11 @@ int mark_syllables(SyncMark* a, SyncMark* b) {
   from = on_right(Stream::phone, a);
   to = on_right(Stream::phone, b);
   if (!from || !to) return proc.done(kFailed);
-  from = gap_rightmost(Stream::phone, from);
-  to = gap_rightmost(Stream::phone, to);
+  // The walk runs from a's gap to b's. A phone ends in a gap at its first mark and begins at its
+  // last, so any mark of either gap bounds the walk and the onsets alike; taking a's and b's own
+  // marks spares crossing a gap that runs on over the words not yet pronounced.
   Mark v;
-  for (TokenAt t = phone_after(from); t && at_or_before(t.right(), to); t = next_phone(t, to)) {
+  for (TokenAt t = phone_after(from, to); t && at_or_before(t.right(), to); t = next_phone(t, to)) {
     if (!is_vowel(t)) continue;
     v = t.left();
     SyncMark* onset = find_onset(v, from);
@@ -99,9 +100,9 @@ int mark_syllables(SyncMark* a, SyncMark* b) {
   }
   project(b, {Stream::syllable});
   const int value = vars().syllable_count == 1 ? 1 : 0;
-  for (SyncMark* m = b; m != nullptr && m != a && precedes(a, m);) {
+  for (SyncMark* m = b; m != nullptr && m != a && strictly_before(a, m);) {
     SyncMark* prev = prev_in(Stream::syllable, m);
-    if (prev == nullptr || precedes(prev, a)) break;
+    if (prev == nullptr || strictly_before(prev, a)) break;
     if (left_link(m, Stream::syllable).is_mark()) write_syllable(prev, m, value);
     m = prev;
   }
@@ -114,7 +115,7 @@ namespace {
 void close_phone_gaps(SyncMark* from, SyncMark* to) {
   SyncMark* m = on_right(Stream::phone, from);
   bool seen_phone = false;
-  while (m != nullptr && m != to && precedes(m, to)) {
+  while (m != nullptr && m != to && strictly_before(m, to)) {
     Link right = right_link(m, Stream::phone);
     if (right.is_token()) {
       seen_phone = true;
@@ -146,8 +147,7 @@ void syllabify_roots() {
     if (!m.is(MorphName::root)) continue;
     vars().root_left = m.left();
     unit_end = m.right();
-    for (TokenAt s = token_right(Stream::morph, unit_end); s && s.is(MorphName::suf);
-         s = token_right(Stream::morph, unit_end)) {
+    for (TokenAt s = morph_after(unit_end); s && s.is(MorphName::suf); s = morph_after(unit_end)) {
       if (!at_or_before(s.right(), to)) break;
       unit_end = s.right();
     }

@@ -17,7 +17,7 @@ bool alveolar_or_palatal(TokenAt t) {
 
 // The phone after v inside the word.
 TokenAt after(TokenAt v) {
-  TokenAt n = next_phone(v);
+  TokenAt n = next_phone(v, on_right(Stream::phone, vars().word_right));
   return n && at_or_before(n.right(), vars().word_right) ? n : TokenAt{nullptr, Stream::phone};
 }
 
@@ -27,7 +27,7 @@ bool becomes_glide(TokenAt letter) {
   TokenAt before = letter_before(letter.left());
   if (!letter_is(before, 'n') && !letter_is(before, 'l')) return false;
   bool vowel_letter = false;
-  for (TokenAt c = letter_after(vars().root_left); c && precedes(c.left(), before.left());
+  for (TokenAt c = letter_after(vars().root_left); c && strictly_before(c.left(), before.left());
        c = letter_after(c.right())) {
     vowel_letter = vowel_letter || is_vowel_letter(c);
   }
@@ -81,7 +81,7 @@ bool keeps(TokenAt v, Syl syl) {
   }
   if (phone_is(v, 'I') && phone_is(n, 'G')) return true;
   bool vowel_before = false;
-  for (TokenAt t = phone_after(vars().root_left); t && precedes(t.left(), v.left());
+  for (TokenAt t = phone_after(vars().root_left); t && strictly_before(t.left(), v.left());
        t = next_phone(t)) {
     vowel_before = vowel_before || is_vowel(t);
   }
@@ -121,12 +121,12 @@ Walk reduce_syllable(Syl syl) {
   TokenAt t = phone_after(syl.a);
   for (; is_consonant(t); t = next_phone(t)) {
     if (gap_left_has(Stream::phone, t.left(), Stream::morph) &&
-        token_right(Stream::morph, on_right(Stream::morph, t.left())).is(MorphName::suf)) {
+        morph_after(on_right(Stream::morph, t.left())).is(MorphName::suf)) {
       return Walk::fail;
     }
   }
   if (t && gap_left_has(Stream::phone, t.left(), Stream::morph) &&
-      token_right(Stream::morph, on_right(Stream::morph, t.left())).is(MorphName::suf)) {
+      morph_after(on_right(Stream::morph, t.left())).is(MorphName::suf)) {
     return Walk::fail;
   }
   if (!is_vowel(t) || !at_or_before(t.right(), syl.b) || phone_in(t, "/R x X/")) return Walk::next;
@@ -157,7 +157,9 @@ int reduce_vowels() {
   if (!proc) return kFailed;
   Mark p;
   p = gap_rightmost(Stream::syllable, on_right(Stream::syllable, vars().root_left));
-  SyncMark* end = gap_rightmost(Stream::syllable, on_right(Stream::syllable, vars().word_right));
+  // The walk stops in the word's last gap at the latest, where no syllable follows; its first
+  // mark does as well as its last, which may lie far off over the words not yet pronounced.
+  SyncMark* end = on_right(Stream::syllable, vars().word_right);
   while (p && end != nullptr && p != end) {
     TokenAt before = phone_before(p);
     if (same_place(p, vars().root_right) ||
