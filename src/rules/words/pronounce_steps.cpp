@@ -20,8 +20,7 @@ constexpr PronounceSteps library_steps() {
   s.split_compound = split_compound;
   s.split_compound_by_sets = split_compound_by_sets;
   s.userdict_lookup = userdict_lookup_builtin;
-  // The reduction of a function word found in functwords has no procedure in the library yet.
-  s.reduce_function_word = nullptr;
+  s.reduce_function_word = reduce_function_word;
   s.letter_to_sound = letter_to_sound;
   s.syllabify = syllabify;
   s.spr_stress = spr_stress;

@@ -1,9 +1,11 @@
 // The word driver: which words of a group it pronounces, the road each takes, and the nuclei and
 // phone stress that finish every word.
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "morph_fixture.h"
+#include "rules/words/pronounce_steps.h"
 #include "rules/words/word_rules.h"
 #include "tessel/core/symbols.h"
 #include "tessel/notation/rules.h"
@@ -149,6 +151,37 @@ TEST_F(PronounceWordsTest, ACueBeginningWithSIsNoFunctionWord) {
   pronounce(1, 2);
   EXPECT_EQ(tessel_->read(Stream::word, Field::word_function), "~funct");
   EXPECT_EQ(vars().funct_mark_word, 1);
+}
+
+// A null entry fails quietly, so a stage the library forgets to wire is only heard in speech
+// ("and" keeping its /d/ and stress).
+TEST(PronounceSteps, TheLibraryWiresEveryStage) {
+  reset_pronounce_steps();
+  const PronounceSteps& s = pronounce_steps();
+  const void* entries[] = {
+      reinterpret_cast<const void*>(s.lookup_functwords),
+      reinterpret_cast<const void*>(s.lookup_words),
+      reinterpret_cast<const void*>(s.lookup_roots1),
+      reinterpret_cast<const void*>(s.lookup_roots2),
+      reinterpret_cast<const void*>(s.lookup_pnames),
+      reinterpret_cast<const void*>(s.lookup_prod_prefixes),
+      reinterpret_cast<const void*>(s.lookup_ess_suffix),
+      reinterpret_cast<const void*>(s.lookup_suffixes),
+      reinterpret_cast<const void*>(s.split_compound),
+      reinterpret_cast<const void*>(s.split_compound_by_sets),
+      reinterpret_cast<const void*>(s.userdict_lookup),
+      reinterpret_cast<const void*>(s.reduce_function_word),
+      reinterpret_cast<const void*>(s.letter_to_sound),
+      reinterpret_cast<const void*>(s.syllabify),
+      reinterpret_cast<const void*>(s.spr_stress),
+      reinterpret_cast<const void*>(s.assign_stress),
+      reinterpret_cast<const void*>(s.run_phone_split),
+      reinterpret_cast<const void*>(s.spanish_name_rules),
+      reinterpret_cast<const void*>(s.romanized_name_rules),
+      reinterpret_cast<const void*>(s.slavic_name_rules),
+      reinterpret_cast<const void*>(s.simple_letter_rules),
+  };
+  for (size_t i = 0; i < std::size(entries); ++i) EXPECT_NE(entries[i], nullptr) << "entry " << i;
 }
 
 }  // namespace
