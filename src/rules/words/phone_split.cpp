@@ -30,7 +30,7 @@ void each_phone(Visit visit) {
 
 bool in_word(TokenAt t) { return t && at_or_before(vars().word_left, t.left()); }
 bool before_word_end(TokenAt t) { return t && at_or_before(t.right(), vars().word_right); }
-TokenAt following(TokenAt t) { return phone_after(t.right()); }
+TokenAt following(TokenAt t) { return phone_after(t.right(), vars().word_right); }
 TokenAt preceding(TokenAt t) { return phone_before(t.left()); }
 bool mark_before(TokenAt t, Stream s) { return PhoneContext(t.left(), t.right()).starts(s); }
 bool mark_after(TokenAt t, Stream s) { return PhoneContext(t.left(), t.right()).ends(s); }

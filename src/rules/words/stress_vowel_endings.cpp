@@ -102,7 +102,7 @@ void final_syllable_fixes() {
       respell_letter(letter_after(e), "/e/");
     }
   }
-  TokenAt i = phone_after(vars().root_right);
+  TokenAt i = phone_after(vars().root_right, vars().word_right);
   if (phone_is(i, 'I') && phone_is(next_phone(i), 's') &&
       phone_is(next_phone(next_phone(i)), 't') &&
       syllable_value_at(syllable_holding(i.left()).a) == 0) {

@@ -142,7 +142,7 @@ Walk reduce_syllable(Syl syl) {
 
 // Step 6: whether the walk goes on after this syllable.
 bool goes_on(Syl syl) {
-  TokenAt s = phone_after(vars().root_right);
+  TokenAt s = phone_after(vars().root_right, vars().word_right);
   if (letters_from(syl.b).right("{con}*{vow}+{con}*") == on_right(Stream::inp, vars().root_right) &&
       phone_in(s, "/z s/")) {
     return true;
