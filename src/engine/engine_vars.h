@@ -21,7 +21,7 @@ struct EngineVars {
   Int char_pushed_back, end_reads, blank_run_read, letter_runs_off;
 
   // The sentence pipeline.
-  GlobalMark phrase_seen;      // the last phrase mark at or before the current group
+  GlobalMark phrase_seen;  // the last phrase mark at or before the current group
   GlobalMark synthesized_to, synth_range_right;
   GlobalMark ms_delete_end;                   // how far a streaming cut may remove the time stream
   GlobalMark phonemes_phrase, phonemes_word;  // how far the transcription of the sentence got

@@ -71,7 +71,7 @@ struct RuleVars {
   Int variation_step, phrase_wind_size, phrase_base_level, nuclear_word_number;
   Int postnuclear_mode, headless_group, initial_target_pending, intonation_option;
   Int whole_sentence_group;
-  Int streaming_flag;  // 1: synthesize word by word, 0: a sentence at a time
+  Int streaming_flag;       // 1: synthesize word by word, 0: a sentence at a time
   Float phrase_tone_level;  // height of the last phrase-tone target, in units of the range
   Int phrase_tone_pending;
 
