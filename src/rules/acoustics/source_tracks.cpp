@@ -7,6 +7,7 @@
 #include "rules/acoustics/nucleus_param_tracks.h"
 #include "rules/acoustics/nucleus_params.h"
 #include "tessel/notation/rules.h"
+#include "tessel/time/duration.h"
 
 namespace korvan {
 namespace {
@@ -42,15 +43,19 @@ int voicing_level() {
   return 58;
 }
 
-// The phone-stream span of the acoustic nucleus gets AV from k to k - 2.
+// The phone-stream span of the acoustic nucleus gets AV from k to k - 2, as targets 1 ms inside
+// its ends. A fast rate can squeeze a nucleus below 2 ms: its targets then sit on its ends, in
+// order and inside the tessel, and one of no duration has room for its first target only.
 void voicing_across(int k) {
   RuleVars& v = vars();
   SyncMark* start = nearest_left(Stream::acoust_nuc, v.nucleus_left);
   SyncMark* end = nearest_right(Stream::acoust_nuc, v.nucleus_right);
   if (!distinct(start, end)) return;
+  const std::int32_t d = duration(start, end);  // kNoDuration is below 0
+  const int inset = d >= 2 ? 1 : 0;
   if (erase(Stream::AV, span(start, end)) != kDone) return;
-  if (write(Stream::AV, point_starting(start + ms(1)), k) != kDone) return;
-  write(Stream::AV, point_ending(end - ms(1)), k - 2);
+  if (write(Stream::AV, point_starting(start + ms(inset)), k) != kDone || d <= 0) return;
+  write(Stream::AV, point_ending(end - ms(inset)), k - 2);
 }
 
 // Whether `far`, taken right into AH, lies one or more AH tokens left of `near`.

@@ -40,6 +40,21 @@ TEST(PairSourceRules, VoicingLevelByNucleus) {
   for (const Case& c : cases) EXPECT_EQ(voicing_of(c.phones), c.av) << c.phones;
 }
 
+TEST(PairSourceRules, NucleusSqueezedBelowTwoMilliseconds) {
+  // At a fast rate a word can last next to no time: the targets stay on the nucleus's ends
+  // instead of falling before the tessel's start or past its end.
+  for (const char* ms : {"0", "1"}) {
+    TesselText t(std::string("phone: @1 a @2 | nucleus: @1 nuc @2 | acoust_nuc: @1 anuc @2 |") +
+                 "Ms: @1 " + ms + " @2");
+    ASSERT_TRUE(t.ok()) << t.error();
+    vars().nucleus_left = t.mark(1);
+    vars().nucleus_right = t.mark(2);
+    EXPECT_EQ(run_rule(pair_source_rules), kDone) << ms;
+    EXPECT_EQ(t.read(Stream::AV), ms[0] == '0' ? "54" : "54 52") << ms;
+    EXPECT_EQ(duration(vars().tessel_start, vars().tessel_end), std::stoi(ms));
+  }
+}
+
 TEST(PairSourceRules, NeighboursOfTheVowelChangeItsLevel) {
   // E before a nasal, and a schwa that ends its word.
   TesselText t(
