@@ -60,7 +60,7 @@ int release(const Burst& b);
 const Burst& by_voice(const Burst& child, const Burst& low_or_gender_one, const Burst& other);
 // No burst at all: burst_mark := phone_right.
 void no_burst();
-// AF 0 over the closure, phone_left .. burst_mark.
+// AF and AB 0 over the closure, phone_left .. burst_mark.
 int closure_silent();
 
 // The results of a rule's writes: the rule goes on past a failed write, and fails at its end.

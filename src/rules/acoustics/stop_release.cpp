@@ -29,9 +29,13 @@ const Burst& by_voice(const Burst& child, const Burst& low_or_gender_one, const 
 
 void no_burst() { vars().burst_mark = vars().phone_right.get(); }
 
+// AB 0 with it, so that the bypass of a burst (/p b/) begins a run of AB tokens from the phone's
+// left edge: the default tracks then keep the burst instead of laying 0 over the whole phone.
 int closure_silent() {
   if (!inside_phone(vars().burst_mark)) return kFailed;
-  return write(Stream::AF, span(vars().phone_left, vars().burst_mark), 0);
+  const Range closure = span(vars().phone_left, vars().burst_mark);
+  const int r = write(Stream::AF, closure, 0);
+  return r == kDone ? write(Stream::AB, closure, 0) : r;
 }
 
 bool voice_bar_excluded() {

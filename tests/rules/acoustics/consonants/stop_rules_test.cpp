@@ -2,6 +2,9 @@
 // interval, the release burst that grows the phone, the voice bar and the formant loci.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "rules/acoustics/acoustics.h"
 #include "rules/acoustics/consonants/consonant_fixture.h"
 #include "tessel/notation/rules.h"
 
@@ -23,7 +26,7 @@ TEST(StopRules, WordInitialPBeforeAVowel) {
   // The 5 ms burst grows the /p/ to 65 ms: everything after it moves 5 ms on.
   EXPECT_EQ(w.read(Stream::Ms), "0 60 0 5 20 100 30 200");
   EXPECT_EQ(w.track(Stream::AF), "0[0-60] 60[60-65] 0[65-85] 0[215-415]");
-  EXPECT_EQ(w.track(Stream::AB), "70[60-65]");
+  EXPECT_EQ(w.track(Stream::AB), "0[0-60] 70[60-65]");
   EXPECT_EQ(w.track(Stream::TL), "0[60-65]");
   // Aspiration over the transition interval; the pause is silenced.
   EXPECT_EQ(w.track(Stream::AV), "0[65-85] 0[215-415]");
@@ -35,6 +38,26 @@ TEST(StopRules, WordInitialPBeforeAVowel) {
   EXPECT_EQ(w.track(Stream::F3), "2500[0-65]");
   EXPECT_EQ(w.track(Stream::F4), "");
   EXPECT_TRUE(w.errors().empty()) << w.errors().front();
+}
+
+// The default tracks fill what the rules left empty; the bypass of a labial burst, which lies
+// at the phone's end, is not empty and must stay.
+TEST(StopRules, LabialBurstSurvivesTheDefaultTracks) {
+  struct Case {
+    const char* phones;
+    const char* burst;
+  } cases[] = {{"a p a", " 70[180-185]"}, {"a b a", " 70[181-186]"}};  // /b/ opens after 1 ms
+  for (const auto& [phones, burst] : cases) {
+    Word w(testing::timed_word(phones));
+    ASSERT_TRUE(w.ok()) << w.error();
+    ASSERT_EQ(w.pass_word(), kDone);
+    vars().word_left = w.mark(1);
+    vars().word_right = w.mark(6);
+    run_rule(default_tracks);
+    const std::string ab = w.track(Stream::AB);
+    EXPECT_NE(ab.find(burst), std::string::npos) << phones << ": " << ab;
+    EXPECT_TRUE(w.errors().empty()) << phones;
+  }
 }
 
 TEST(StopRules, BurstOfPByContext) {
