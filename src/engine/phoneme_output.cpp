@@ -104,7 +104,10 @@ Token* write_phone(std::string& out, Token* p, Token* next, bool first_of_syllab
     }
   }
   if (v == static_cast<std::uint8_t>(Phone::F)) {
-    out += kDiaphGhostNames[ghost];
+    // The t or d the flap stands for; a flap typed in brackets stands for none and is itself.
+    const bool stands_for_stop = ghost == static_cast<std::uint8_t>(DiaphGhost::t) ||
+                                 ghost == static_cast<std::uint8_t>(DiaphGhost::d);
+    out += stands_for_stop ? kDiaphGhostNames[ghost][0] : symbol(v);
   } else if (v == static_cast<std::uint8_t>(Phone::n) && next != nullptr &&
              field(next, get_phone_place_of_artic) == static_cast<std::uint8_t>(Place::vel)) {
     out += 'G';

@@ -52,6 +52,7 @@ TEST_F(PhonemesTest, PhonesWrittenTheirOwnWay) {
       {"phone: @1 d Z A m @2", "[1JAm]"},
       {"phone: @1 b U ? n @2", "[1bUtn]"},
       {"phone: @1 l E F(diaph_ghost=d) R @2", "[1lEdR]"},
+      {"phone: @1 F a @2", "[1Fa]"},  // a flap typed in brackets stands for no stop
       {"phone: @1 s I n k @2", "[1sIGk]"},
       {"phone: @1 a(diaph_ghost=h) w @2", "[1hW]"},
   };
