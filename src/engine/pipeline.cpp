@@ -119,12 +119,14 @@ void stretch_group() {
   }
 }
 
-// The acoustics of each word of the group, left to right.
+// The acoustics of each word of the group, left to right. A word's stages may leave off at any
+// mark of the gap behind it; once that is the group's last gap, the word after it belongs to the
+// next group, which is not pronounced yet.
 void group_words() {
   RuleVars& v = vars();
   v.word_left = gap_end(v.group_left, Stream::word);
   SyncMark* end = gap_end(v.group_right, Stream::word);
-  while (v.word_left.get() != end) {
+  while (!is_defined(v.word_left, Stream::word) || gap_end(v.word_left, Stream::word) != end) {
     Token* w = token_between(Stream::word, v.word_left, nullptr);
     if (w == nullptr) break;
     v.word_right = w->right;

@@ -135,6 +135,20 @@ TEST_F(PipelineTest, ASlowerVoiceStretchesTheDurationsUnderIt) {
   EXPECT_EQ(run(), "t 15 40 t 50 ");  // only the first word's voice is slower
 }
 
+// A word's stages leave off in the gap behind the word (here the middle of three marks, where
+// a comma lies); at the group's last gap the next word waits for its own group.
+TEST_F(PipelineTest, TheWordLoopStopsAtTheGroupsLastGap) {
+  ASSERT_TRUE(
+      lay("word: @1 1(function=funct) @2 @3 2 @4 @8 @5 3 @6 @7 |"
+          "klatt: @1 1 @2 @3 1 @4 @5 1 @6 @7 | inton_phr: @1 1 @7",
+          7));
+  stages().voice_source_tracks = [] {
+    vars().word_inner_mark = right_link(vars().word_right, Stream::word).mark();
+    return 0;
+  };
+  EXPECT_EQ(run(), "p2 t a1 s1 a2 s2 p3 t a3 s3 ");
+}
+
 // Each group is pronounced inside its own phrase; one group over the whole sentence takes the
 // last phrase.
 TEST_F(PipelineTest, EachGroupFindsItsPhrase) {
