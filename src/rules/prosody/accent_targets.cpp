@@ -183,7 +183,12 @@ int accent_trailing_target() {
   const TokenAt accented = token_right(Stream::syllable, start);
   const TokenAt after = accented ? token_right(Stream::syllable, accented.right()) : accented;
   const bool unstressed_after = after && after.value() != 1;
-  const TokenAt next_word = token_right(Stream::word, v.word_right);
+  // The accented word is the one the nucleus lies in: a trailing target that waited for the next
+  // group comes after its words have been pronounced, which moves word_left and word_right on.
+  const TokenAt accented_word =
+      token_right(Stream::word, nearest_left(Stream::word, v.accent_nucleus_mark));
+  const TokenAt next_word =
+      accented_word ? token_right(Stream::word, accented_word.right()) : accented_word;
   if (!unstressed_after && !(next_word && next_word.get(Field::word_stress_level) == 0)) {
     return kFailed;
   }

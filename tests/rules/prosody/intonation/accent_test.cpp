@@ -42,6 +42,35 @@ TEST(Accents, SecondUnstressedWordWaitsForItsGroup) {
   EXPECT_EQ(duration(s.word_right(0), second.left()), 7);
 }
 
+// "Saw a dog.", group by group: the trailing target after the accent on "saw" waits for the next
+// group, whose words have been pronounced meanwhile, so word_left and word_right lie on "a". It
+// is placed because the word after "saw" is unstressed ("a" has a syllable of value 1, as the
+// function-word dictionary gives it).
+TEST(Accents, TrailingTargetWaitsForTheNextGroup) {
+  Sentence s({{"1sc", "stress_level=1,acc_valu=h"},
+              {"1x", "function=funct,stress_level=0"},
+              {"1dcg", "stress_level=2,acc_valu=h"}},
+             kStatement);
+  ASSERT_TRUE(s.ok()) << s.error();
+  RuleVars& v = vars();
+  v.phrase_left = s.word_left(0);
+  v.phrase_right = s.word_right(2);
+  v.group_left = s.word_left(0);
+  v.group_right = s.word_right(0);
+  v.word_cursor = s.word_left(0);
+  run_rule(phrase_intonation);
+  EXPECT_EQ(s.heights(), "80 100");
+  v.word_left = s.word_left(1);
+  v.word_right = s.word_right(1);
+  v.group_left = s.word_right(0);
+  v.group_right = s.word_right(2);
+  v.word_cursor = s.word_left(2);
+  run_rule(phrase_intonation);
+  const TokenAt trailing = token_right(Stream::F0, nearest_right(Stream::F0, s.word_left(1)));
+  EXPECT_EQ(percent(trailing), 50) << s.heights();
+  EXPECT_TRUE(lies_before(trailing.left(), s.word_right(1))) << s.heights();
+}
+
 TEST(Accents, DownstepLowersTheRestOfThePhrase) {
   Sentence s(
       {{"1kAt", "stress_level=1,acc_valu=h,d_step=down"}, {"1sAt", "stress_level=2,acc_valu=h"}},
