@@ -68,11 +68,16 @@ int consonant_acoustics_T() {
     v.f2_onset = 2200;
   }
   if (!p.ends(Stream::syllable) && p.next() == 'r') v.f4_offset = 3000;
-  if (closure) {
+  // The frication of the closure is laid once the burst has its mark, and reaches it: ending at
+  // the last Ms token's start, it left the 0 ms offset token between closure and burst without
+  // an AB token, and the default tracks then laid AB 0 over the whole phone.
+  w << insert_release_burst(20, 64, 0, 0, 0, 0, 0, 60);
+  if (closure && inside_phone(v.burst_mark)) {
     w << write(Stream::AF, span(v.phone_left, v.burst_mark), 60);
     w << write(Stream::AB, span(v.phone_left, v.burst_mark), 60);
+  } else {
+    w << kFailed;
   }
-  w << insert_release_burst(20, 64, 0, 0, 0, 0, 0, 60);
   return proc.done(w.held());
 }
 

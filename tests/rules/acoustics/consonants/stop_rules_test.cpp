@@ -40,13 +40,13 @@ TEST(StopRules, WordInitialPBeforeAVowel) {
   EXPECT_TRUE(w.errors().empty()) << w.errors().front();
 }
 
-// The default tracks fill what the rules left empty; the bypass of a labial burst, which lies
-// at the phone's end, is not empty and must stay.
-TEST(StopRules, LabialBurstSurvivesTheDefaultTracks) {
+// The default tracks fill what the rules left empty; the bypass of a burst at the phone's end
+// (/p b/, and /T/ with its frication) is not empty and must stay.
+TEST(StopRules, BypassOfABurstSurvivesTheDefaultTracks) {
   struct Case {
     const char* phones;
     const char* burst;
-  } cases[] = {{"a p a", " 70[180-185]"}, {"a b a", " 70[181-186]"}};  // /b/ opens after 1 ms
+  } cases[] = {{"a p a", " 70[180-185]"}, {"a b a", " 70[181-186]"}, {"a T a", " 60[180-200]"}};
   for (const auto& [phones, burst] : cases) {
     Word w(testing::timed_word(phones));
     ASSERT_TRUE(w.ok()) << w.error();
