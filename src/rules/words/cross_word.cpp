@@ -155,10 +155,11 @@ void weaken(const Word& w, const Word& n) {
   each_phone_of(w, [&](TokenAt v) {
     if (!is_vowel(v)) return;
     if (v.right() == last.right() && starts_with_vowel(n)) return;
+    // The neighbours may lie in the words around: "cut of" /kHt Xv/; the next word counts only
+    // once it has phones.
     TokenAt before = phone_before(v.left());
-    bool near_alveolar =
-        (at_or_before(w.left, before ? before.left() : w.right) && alveolar_or_palatal(before)) ||
-        alveolar_or_palatal(next_in(w, v));
+    TokenAt after = phone_after(v.right(), n ? n.right : w.right);
+    bool near_alveolar = alveolar_or_palatal(before) || alveolar_or_palatal(after);
     if (near_alveolar && !spelled_by_first_a(w, v)) {
       rewrite_phone(v, PhoneSym('X').value);
     } else if (!phone_is(v, 'R')) {

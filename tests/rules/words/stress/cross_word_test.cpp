@@ -51,6 +51,28 @@ TEST_F(CrossWordTest, WeakFunctionWordsInsideAPhrase) {
   EXPECT_EQ(word_phones(0), "tu") << "a final vowel before a vowel stays";
 }
 
+TEST_F(CrossWordTest, AWeakVowelHearsTheWordsAroundIt) {
+  word_set(WordSet::weak_function_words, {"of"});
+  ASSERT_TRUE(
+      lay_words({{"root: c=k u=H t", false}, {"root: o=H f=v", true}, {"root: m e", false}}));
+  pronounce(3);
+  cross_word_rules();
+  EXPECT_EQ(word_phones(1), "Xv") << "after the /t/ of the word before";
+
+  ASSERT_TRUE(
+      lay_words({{"root: c=k u=H p", false}, {"root: o=H f=v", true}, {"root: m e", false}}));
+  pronounce(3);
+  cross_word_rules();
+  EXPECT_EQ(word_phones(1), "xv");
+
+  word_set(WordSet::weak_function_words, {"be"});
+  ASSERT_TRUE(
+      lay_words({{"root: c=k u=H p", false}, {"root: b e=i", true}, {"root: d o=a g", false}}));
+  pronounce(3);
+  cross_word_rules();
+  EXPECT_EQ(word_phones(1), "bX") << "before the /d/ of the word after";
+}
+
 TEST_F(CrossWordTest, ToFlapsAfterAStressedVowel) {
   word_set(WordSet::weak_function_words, {"to"});
   ASSERT_TRUE(lay_words({{"root: g o", false}, {"root: t o=u", true}, {"root: b e=E d", false}}));
