@@ -15,15 +15,18 @@ int digit_value(TokenAt c) {
   return -1;
 }
 
-// The opening bracket stands just left of the word, with only digits between; the mark of the
-// bracket's right side, or null.
+// The opening bracket stands just left of the word, with only digits between, or opens the
+// root itself: a root from the user's root dictionary holds its bracketed translation in its own
+// characters ("[1muv0mxnt]"). The mark of the bracket's right side, or null.
 SyncMark* after_bracket(SyncMark* word_left) {
   TokenAt c = letter_before(word_left);
   while (c && c.value() >= static_cast<int>(InpChar::digit0) &&
          c.value() <= static_cast<int>(InpChar::digit9)) {
     c = letter_before(c.left());
   }
-  return c.is(InpChar::open_bracket) ? c.right() : nullptr;
+  if (c.is(InpChar::open_bracket)) return c.right();
+  TokenAt own = letter_after(vars().root_left);
+  return own.is(InpChar::open_bracket) ? own.right() : nullptr;
 }
 
 // A stress digit followed by blanks and a letter lies between a and b.

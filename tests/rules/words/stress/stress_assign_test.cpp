@@ -79,9 +79,12 @@ TEST_F(AssignStressTest, BracketedWordsTakeTheirDigits) {
     const char* values;
   } cases[] = {
       {"root: h E l0=l o", "[1", "1 0"},  // a digit before the word stresses its first syllable
-      {"root: h E l2=l o", "[", "0 2"},  {"root: k A t", "[", "1"},  // one syllable without digits
+      {"root: h E l2=l o", "[", "0 2"},
+      {"root: k A t", "[", "1"},        // one syllable without digits
       {"root: h E l o", "[", "0 0"},    // no digits: a warning, and nothing stressed
       {"root: h E l0=l o", "", "0 0"},  // no bracket: the digits do not count
+      // A root from the user's root dictionary holds its bracketed translation itself.
+      {"root: [1= h E l0=l o", "", "1 0"},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(lay(c.word, false, c.before));
