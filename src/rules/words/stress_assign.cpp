@@ -31,8 +31,9 @@ bool reduced_prefix(SyncMark* a, SyncMark* p) {
 
 // The syllable start of the first vowel other than /x/ at or right of a, in the word.
 SyncMark* first_full_vowel_syllable(SyncMark* a) {
-  for (TokenAt t = phone_after(a); t && at_or_before(t.right(), vars().word_right);
-       t = next_phone(t)) {
+  SyncMark* end = on_right(Stream::phone, vars().word_right);
+  for (TokenAt t = phone_after(a, end); t && at_or_before(t.right(), vars().word_right);
+       t = next_phone(t, end)) {
     if (is_vowel(t) && !phone_is(t, 'x')) return on_left(Stream::syllable, t.left());
   }
   return nullptr;
