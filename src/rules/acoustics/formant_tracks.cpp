@@ -89,6 +89,13 @@ int f3_rise_after_r(Formant& f3) {
   return write(Stream::F3, span(v.phone_mid + ms(kRiseAfterRMs), v.phone_right), f3.offset);
 }
 
+// The phone begins at utterance_start: only empty marks lie between them (the first word's
+// left mark is a mark of its own, one empty step after the utterance's).
+bool opens_utterance(const PhoneContext& p) {
+  SyncMark* start = vars().utterance_start;
+  return start != nullptr && PhoneContext(start, nullptr).token() == p.token();
+}
+
 void bind_time_points() {
   RuleVars& v = vars();
   if (TokenAt first = token_right(Stream::Ms, v.phone_left)) v.onset_transition_end = first.right();
@@ -123,7 +130,7 @@ int formant_tracks() {
                   {Stream::F4, v.f4_onset, v.f4_offset},
                   {Stream::F5, v.f5_onset, v.f5_offset}};
   const bool fricative = p.is("{fric}");
-  if (v.phone_left.get() == v.utterance_start.get()) {
+  if (opens_utterance(p)) {
     if (!p.is("{vow}") && !fricative) {
       for (Formant& x : f) hold(x);
     }

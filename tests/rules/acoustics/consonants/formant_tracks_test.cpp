@@ -110,6 +110,14 @@ TEST(FormantTracks, FlatAtTheUtteranceStartAndBeforeAPause) {
     EXPECT_EQ(w.track(Stream::F2), c.f2) << c.line;
     EXPECT_EQ(w.track(Stream::F3), c.f3) << c.line;
   }
+  // The utterance starts at the tessel's first mark, an empty step before the word and its
+  // first phone: the stop there is still flat, the one after it is not.
+  Word u("phone: @1 @2 d @3 @4 b @5 | Ms: @1 0 @2 0 50 0 @3 20 @4 0 50 0 @5");
+  ASSERT_TRUE(u.ok()) << u.error();
+  vars().utterance_start = u.mark(1);
+  EXPECT_EQ(tracks_of(u, 2, 3, {.f2_on = 1800, .f2_off = 1200}), kDone);
+  EXPECT_EQ(tracks_of(u, 4, 5, {.f2_on = 1800, .f2_off = 1200}), kDone);
+  EXPECT_EQ(u.track(Stream::F2), "1200[0-50] 1800[70-70] 1200[120-120]");
   // A fricative before a pause holds its onset loci to its end.
   Word s("phone: @1 a @2 @3 s @4 @5 # @6 | Ms: @1 100 @2 20 @3 0 80 0 @4 30 @5 100 @6");
   ASSERT_TRUE(s.ok()) << s.error();
