@@ -150,7 +150,8 @@ Outcome middle_classes(Syl s0, SyncMark*& t) {
 // Classes 13 to 15.
 Outcome late_classes(Syl s0, SyncMark*& t) {
   if (root_ends_in("^{~vow}*.{con}ador") != nullptr) {
-    Syl last{syllable_start_before(vars().root_right), vars().root_right};
+    // The syllable that holds the root's end: a suffix's consonant may close it ("matadors").
+    Syl last = last_root_syllable();
     return done(last ? set_syllable_stress(2, last.a, last.b) : kFailed);
   }
   SyncMark* e = root_ends_in("ate");

@@ -80,7 +80,8 @@ bool first_rows(const Row& r) {
     }
     return true;
   }
-  if (r.at("(ide|ode|tron|yte|{con}on)$")) return weighted(2, r.x), true;
+  // "-yde" goes with "-ide", as "-yte" with "-ite": it has no row of its own.
+  if (r.at("(ide|yde|ode|tron|yte|{con}on)$")) return weighted(2, r.x), true;
   if (tion_row(r) || r.at_any(kSkipOne)) return skip(1, r.x), true;
   if (r.at("(ade|ette|esce|esse|ese|escent|esque)$") || r.at("[cgst]i[ao](l|n|us)$") ||
       vowel_consonant_vowel(r) || r.at("(igue|ique|ode)$")) {

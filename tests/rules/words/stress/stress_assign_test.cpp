@@ -128,6 +128,9 @@ TEST_F(SuffixStressTest, SuffixesAndEndingClasses) {
       {"root: c=k r i=I t + suf: i=I c=k + suf: a=x l", 5, 3, "1 0 0"},
       {"root: d o=a c=k u=yu m e=E n t a=x r y=i", 0, 5, "2 0 1 0 0"},  // -mentary of five
       {"root: m o m e=E n t a=x r y=i", 0, 4, "1 0 2 0"},               // of four: -ary
+      // -ador on the syllable that holds the root's end, closed here by a suffix.
+      {"root: m a=A t a=x d o=c r + suf: s=z", 8, 3, "1 0 2"},
+      {"root: p e=E r o=x x=ks y=Y d e=", 0, 3, "2 1 2"},  // -yde weighs as -ide
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(lay(c.word));
