@@ -183,8 +183,9 @@ int accent_trailing_target() {
   const TokenAt accented = token_right(Stream::syllable, start);
   const TokenAt after = accented ? token_right(Stream::syllable, accented.right()) : accented;
   const bool unstressed_after = after && after.value() != 1;
-  // The accented word is the one the nucleus lies in: a trailing target that waited for the next
-  // group comes after its words have been pronounced, which moves word_left and word_right on.
+  // The accented word, whose accent and focus shape the target, is the one the nucleus lies in:
+  // a trailing target that waited for the next group comes after that group's words have been
+  // pronounced, which moves word_left and word_right on.
   const TokenAt accented_word =
       token_right(Stream::word, nearest_left(Stream::word, v.accent_nucleus_mark));
   const TokenAt next_word =
@@ -192,8 +193,9 @@ int accent_trailing_target() {
   if (!unstressed_after && !(next_word && next_word.get(Field::word_stress_level) == 0)) {
     return kFailed;
   }
-  const double p = accent_of(current_word()) == static_cast<int>(Accent::lsh) ? 0.85 : 0.5;
-  return accent_target(v.accent_offset_mark, focus_time_shift(0.8), postnuclear_height(p, false));
+  const double p = accent_of(accented_word) == static_cast<int>(Accent::lsh) ? 0.85 : 0.5;
+  return accent_target(v.accent_offset_mark, focus_time_shift(0.8, accented_word),
+                       postnuclear_height(p, false));
 }
 
 }  // namespace korvan

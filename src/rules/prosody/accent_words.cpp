@@ -89,13 +89,12 @@ int prenuclear_word() {
   return proc.done(kDone);
 }
 
-bool focus_shift_applies() {
-  const TokenAt w = current_word();
+bool focus_shift_applies(const TokenAt& w) {
   return w.has(Field::word_focus, Focus::foc) && !lies_before(vars().nuclear_word_left, w.right());
 }
 
-double focus_time_shift(double q) {
-  if (!focus_shift_applies()) return q;
+double focus_time_shift(double q, const TokenAt& w) {
+  if (!focus_shift_applies(w)) return q;
   return is_question_phrase() ? q - 0.2 : q + 0.2;
 }
 

@@ -29,6 +29,11 @@ int word_reference_levels();
 int insert_f0_target(SyncMark* at, double q, double p);
 int insert_declined_target(SyncMark* at, double q, double p);
 
+// The current word (right of word_left), the phrase (right of phrase_left), the nuclear word.
+TokenAt current_word();
+TokenAt current_phrase();
+TokenAt nuclear_word();
+
 // The nuclear word, the phrase-initial targets and the pitch accents.
 int find_nuclear_word();
 int initial_f0_target();
@@ -42,9 +47,10 @@ int accent_trailing_target();
 int unaccented_head_target();
 int next_accent_level(SyncMark* a, PointerVar& next, double& h);
 int word_time_span(SyncMark* from, SyncMark* mid, SyncMark* to, double& a, double& b);
-// A focused current word before the nuclear word: its targets come later (earlier in a question).
-bool focus_shift_applies();
-double focus_time_shift(double q);
+// A focused current word (or w) before the nuclear word: its targets come later (earlier in a
+// question).
+bool focus_shift_applies(const TokenAt& w = current_word());
+double focus_time_shift(double q, const TokenAt& w = current_word());
 // The onset anchor o, moved back over a consonant before a glide ("sweet": from the w to the s).
 SyncMark* extend_onset(SyncMark* o);
 // The height of an onset or trailing target (nucleus: true for a nucleus target) once the
@@ -88,10 +94,6 @@ bool word_holds_f0(const TokenAt& w);
 // The weight of a phone of word w in the declination count.
 double phone_weight(const TokenAt& w);
 
-// The current word (right of word_left), the phrase (right of phrase_left), the nuclear word.
-TokenAt current_word();
-TokenAt current_phrase();
-TokenAt nuclear_word();
 // Field values of a token, as named values.
 int accent_of(const TokenAt& w);
 bool is_question_phrase();

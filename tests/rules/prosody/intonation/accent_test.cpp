@@ -44,31 +44,38 @@ TEST(Accents, SecondUnstressedWordWaitsForItsGroup) {
 
 // "Saw a dog.", group by group: the trailing target after the accent on "saw" waits for the next
 // group, whose words have been pronounced meanwhile, so word_left and word_right lie on "a". It
-// is placed because the word after "saw" is unstressed ("a" has a syllable of value 1, as the
-// function-word dictionary gives it).
+// follows because the word after "saw" is unstressed ("a" has a syllable of value 1, as the
+// function-word dictionary gives it), at the height that the accent of "saw" asks for.
 TEST(Accents, TrailingTargetWaitsForTheNextGroup) {
-  Sentence s({{"1sc", "stress_level=1,acc_valu=h"},
-              {"1x", "function=funct,stress_level=0"},
-              {"1dcg", "stress_level=2,acc_valu=h"}},
-             kStatement);
-  ASSERT_TRUE(s.ok()) << s.error();
-  RuleVars& v = vars();
-  v.phrase_left = s.word_left(0);
-  v.phrase_right = s.word_right(2);
-  v.group_left = s.word_left(0);
-  v.group_right = s.word_right(0);
-  v.word_cursor = s.word_left(0);
-  run_rule(phrase_intonation);
-  EXPECT_EQ(s.heights(), "80 100");
-  v.word_left = s.word_left(1);
-  v.word_right = s.word_right(1);
-  v.group_left = s.word_right(0);
-  v.group_right = s.word_right(2);
-  v.word_cursor = s.word_left(2);
-  run_rule(phrase_intonation);
-  const TokenAt trailing = token_right(Stream::F0, nearest_right(Stream::F0, s.word_left(1)));
-  EXPECT_EQ(percent(trailing), 50) << s.heights();
-  EXPECT_TRUE(lies_before(trailing.left(), s.word_right(1))) << s.heights();
+  struct Case {
+    const char* accent;
+    const char* first_group;
+    int trailing;
+  } cases[] = {{"h", "80 100", 50}, {"lsh", "20 0", 85}};
+  for (const Case& c : cases) {
+    Sentence s({{"1sc", std::string("stress_level=1,acc_valu=") + c.accent},
+                {"1x", "function=funct,stress_level=0"},
+                {"1dcg", "stress_level=2,acc_valu=h"}},
+               kStatement);
+    ASSERT_TRUE(s.ok()) << s.error();
+    RuleVars& v = vars();
+    v.phrase_left = s.word_left(0);
+    v.phrase_right = s.word_right(2);
+    v.group_left = s.word_left(0);
+    v.group_right = s.word_right(0);
+    v.word_cursor = s.word_left(0);
+    run_rule(phrase_intonation);
+    EXPECT_EQ(s.heights(), c.first_group) << c.accent;
+    v.word_left = s.word_left(1);
+    v.word_right = s.word_right(1);
+    v.group_left = s.word_right(0);
+    v.group_right = s.word_right(2);
+    v.word_cursor = s.word_left(2);
+    run_rule(phrase_intonation);
+    const TokenAt trailing = token_right(Stream::F0, nearest_right(Stream::F0, s.word_left(1)));
+    EXPECT_EQ(percent(trailing), c.trailing) << c.accent << ": " << s.heights();
+    EXPECT_TRUE(lies_before(trailing.left(), s.word_right(1))) << c.accent << ": " << s.heights();
+  }
 }
 
 TEST(Accents, DownstepLowersTheRestOfThePhrase) {
