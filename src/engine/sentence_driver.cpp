@@ -3,9 +3,10 @@
 // The normaliser reports how far it got in chunk_right and asks for more text with
 // read_next_chunk; sentence_counter lets it take several passes before the next read.
 //
-// Every pass must change something (read text, move chunk_right, count a pass down, finish a
-// sentence). A pass that changes nothing after the text has ended would repeat for ever, so the
-// driver ends there and leaves the unfinished text in inp for the next call.
+// Every pass must change something (read text, move chunk_right, rewrite the item there, count
+// a pass down, finish a sentence). A pass that changes nothing after the text has ended would
+// repeat for ever, so the driver ends there and leaves the unfinished text in inp for the next
+// call.
 #include <cstdint>
 
 #include "engine/engine_vars.h"
@@ -47,19 +48,30 @@ void letter_run_command() {
   }
 }
 
-// What a pass of the loop can change; equal before and after means no progress.
+// What a pass of the loop can change; equal before and after means no progress. The character
+// at chunk_right counts too: an item may be rewritten where it stands and left for the next pass
+// to take, as the dash of "one-to-one" becomes a blank without moving chunk_right or making a
+// mark, while sentence_counter, no longer counted down once the text has ended, still holds the
+// 1 the first dash gave it.
 struct PassState {
   SyncMark* chunk_right;
   SyncMark* input_start;
   int sentence_counter;
   std::uint16_t spine_changes;
+  Token* next_char;
+  std::uint8_t next_value;
   bool operator==(const PassState&) const = default;
 };
 
 PassState pass_state() {
   RuleVars& v = vars();
-  return {v.chunk_right.get(), v.input_start.get(), v.sentence_counter,
-          tessel_state().spine_changes};
+  Token* next = first_token_right(Stream::inp, v.chunk_right, v.input_start);
+  return {v.chunk_right.get(),
+          v.input_start.get(),
+          v.sentence_counter,
+          tessel_state().spine_changes,
+          next,
+          next != nullptr ? inp_value(next) : std::uint8_t{0}};
 }
 
 // Finish 1 at the end of the text: the last sentence gets the full stop the host left out.

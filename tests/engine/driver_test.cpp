@@ -4,6 +4,7 @@
 #include "engine/stages.h"
 #include "engine/tessel_steps.h"
 #include "engine_fixture.h"
+#include "rules/text/normaliser.h"
 #include "tessel/core/access.h"
 #include "tessel/core/edit.h"
 #include "tessel/core/values.h"
@@ -90,6 +91,23 @@ int words_of_pieces(SyncMark* from, SyncMark* to) {
   return 0;
 }
 
+// The words of every group the pipeline pronounces, by their letters.
+struct SpokenWords {
+  std::string text;
+};
+SpokenWords spoken_words;
+
+int note_group_words() {
+  RuleVars& v = vars();
+  for (TokenAt w : tokens(Stream::word, v.group_left, v.group_right)) {
+    if (!spoken_words.text.empty()) spoken_words.text += ' ';
+    for (TokenAt c : tokens(Stream::inp, w.token->left, w.token->right)) {
+      spoken_words.text += format_record_field(Stream::inp, c.record(), 0);
+    }
+  }
+  return 0;
+}
+
 class DriverTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -134,6 +152,30 @@ TEST_F(DriverTest, TheLastSentenceIsSpokenWhenItHoldsAWord) {
     EXPECT_EQ(closed_sentences.count > 0, c.spoken);
     EXPECT_EQ(text_of(Stream::inp), "");
     EXPECT_EQ(text_of(Stream::word), "");
+  }
+}
+
+// The normaliser turns each dash inside a word into a blank where it stands and takes the blank
+// in the next pass; the driver must go on although that pass moved nothing.
+TEST_F(DriverTest, AWordOfSeveralPartsAtTheEndIsSpoken) {
+  struct Case {
+    const char* text;
+    const char* words;
+  };
+  const Case cases[] = {{"say one-to-one.", "say one to one"},
+                        {"x-to-y.", "x to y"},
+                        {"a-b-c-d.", "a b c d"},
+                        {"one-two", "one two"},
+                        {"one-to-one now.", "one to one now"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SetUp();
+    stages().normalize_input = normalize_stage;
+    stages().pronounce_words = note_group_words;
+    spoken_words.text.clear();
+    EXPECT_EQ(say(c.text, true), 0);
+    EXPECT_EQ(spoken_words.text, c.words);
+    EXPECT_EQ(text_of(Stream::inp), "");
   }
 }
 
