@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_vars.h"
+#include "sentence_fixture.h"
+#include "tessel/notation/procedure.h"
 #include "tessel/notation/rule_vars.h"
 #include "tessel/notation/variables.h"
 
@@ -81,6 +83,45 @@ TEST_F(SynthSettingsTest, TheFricationGainAsksTheVoiceInForce) {
   set_voice(vars().current_voice, {86, 11025, 1, 2.0});
   set_synth_settings(k.record());
   EXPECT_DOUBLE_EQ(engine_vars().synth_gain_gf, 0);
+}
+
+// "pa ta ka": the middle word has just been rendered in streaming mode.
+class StreamingCutTest : public SentenceTest {
+ protected:
+  void SetUp() override {
+    SentenceTest::SetUp();
+    ASSERT_TRUE(
+        lay("word: @1 1 @3 2 @5 3 @7 | phone: @1 p @2 a @3 t @4 a @5 k @6 a @7 |"
+            "klatt: @1 1 @3 1 @5 1 @7 | F0: @1 100 @2 110 @4 120 @6 130 @7 |"
+            "Ms: @1 10 @2 20 @3 30 @4 40 @5 50 @6 60 @7",
+            7));
+    vars().word_left = t().mark(3);
+    vars().word_right = t().mark(5);
+    engine_vars().synth_range_right = t().mark(5);
+  }
+  int render() { return run_rule(run_synthesizer, 0, t().mark(3), t().mark(5), 0.0, 0.0); }
+};
+
+TEST_F(StreamingCutTest, TheRenderedWordsGoAndEachTrackKeepsItsLastTargetBeforeTheCut) {
+  // Nothing is played here, yet the range counts as rendered.
+  ASSERT_EQ(render(), kDone);
+  EXPECT_EQ(t().read(Stream::word), "2 3");
+  EXPECT_EQ(t().read(Stream::phone), "t a k a");
+  EXPECT_EQ(t().read(Stream::klatt), "1");
+  // 120 runs on past the cut; 110, the target before it, stays to interpolate from.
+  EXPECT_EQ(t().read(Stream::F0), "110 120 130");
+  // The other tracks have no target yet and so reach back to the start: time stays whole.
+  EXPECT_EQ(t().read(Stream::Ms), "10 20 30 40 50 60");
+}
+
+TEST_F(StreamingCutTest, NothingIsCutWhenKeptOrInBatchMode) {
+  engine_vars().keep_synthesized = 1;
+  ASSERT_EQ(render(), kDone);
+  engine_vars().keep_synthesized = 0;
+  vars().streaming_flag = 0;
+  ASSERT_EQ(render(), kDone);
+  EXPECT_EQ(t().read(Stream::phone), "p a t a k a");
+  EXPECT_EQ(t().read(Stream::F0), "100 110 120 130");
 }
 
 }  // namespace
