@@ -17,7 +17,7 @@ namespace {
 
 using testing::Sentence;
 using testing::TesselText;
-using testing::WordSpec;
+using testing::WordShape;
 
 // A target's relative height in hundredths.
 int percent(const TokenAt& f0) { return static_cast<int>(std::lround(relative_height(f0) * 100)); }
@@ -93,8 +93,8 @@ TEST(Accents, DownstepLowersTheRestOfThePhrase) {
 // The nuclear peak's time in its vowel's acoustic nucleus (110 ms, 132 when focus lengthens it),
 // and its height, by where the nuclear word stands in its phrase.
 TEST(Accents, NuclearPeakByPlaceInThePhrase) {
-  const WordSpec before{"1kAt", "stress_level=1,acc_valu=h"};
-  const WordSpec after{"1dcg", "stress_level=0,acc_valu=h"};
+  const WordShape before{"1kAt", "stress_level=1,acc_valu=h"};
+  const WordShape after{"1dcg", "stress_level=0,acc_valu=h"};
   struct Case {
     int at;  // the nuclear word's place among the three
     const char* nucleus;
@@ -110,7 +110,7 @@ TEST(Accents, NuclearPeakByPlaceInThePhrase) {
        "type=.,phr_tone=l,bound_tone=l,bk_index=3,wind_size=0,base_level=0", 44, 75},
   };
   for (const Case& c : cases) {
-    const WordSpec nucleus{"1sAt", c.nucleus};
+    const WordShape nucleus{"1sAt", c.nucleus};
     Sentence s = c.at == 0 ? Sentence({nucleus, after, after}, c.phrase)
                            : Sentence({before, nucleus, after}, c.phrase);
     ASSERT_TRUE(s.ok()) << s.error();
@@ -255,7 +255,7 @@ TEST(Accents, StretchOfUnaccentedWords) {
 
 TEST(Accents, WholeSentenceAsOneGroup) {
   struct Case {
-    WordSpec words[3];
+    WordShape words[3];
     const char* heights;
   } cases[] = {
       {{{"0Dx", "function=funct,stress_level=0"},

@@ -39,9 +39,9 @@ std::string with_fields(const std::string& name, const std::string& fields) {
 
 }  // namespace
 
-Sentence::Sentence(std::initializer_list<WordSpec> list, const std::string& phrase_fields,
+Sentence::Sentence(std::initializer_list<WordShape> list, const std::string& phrase_fields,
                    const std::string& voice_fields) {
-  const std::vector<WordSpec> words(list);
+  const std::vector<WordShape> words(list);
   Items phone, ms, syllable, nucleus, anuc, word, phrase, sentence, klatt, f0;
   int id = 0;
   auto make = [&id] { return ++id; };

@@ -21,14 +21,14 @@
 
 namespace korvan::testing {
 
-struct WordSpec {
+struct WordShape {
   std::string syllables;
   std::string fields;
 };
 
 class Sentence {
  public:
-  explicit Sentence(std::initializer_list<WordSpec> words, const std::string& phrase_fields = "",
+  explicit Sentence(std::initializer_list<WordShape> words, const std::string& phrase_fields = "",
                     const std::string& voice_fields = "");
 
   bool ok() const { return text_->ok(); }
