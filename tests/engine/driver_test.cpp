@@ -179,6 +179,28 @@ TEST_F(DriverTest, AWordOfSeveralPartsAtTheEndIsSpoken) {
   }
 }
 
+// A sentence whose text was read with the one before keeps the phrase ends of its commas; a
+// quotation closed by a comma makes none, at the start of the text or after a sentence.
+TEST_F(DriverTest, ASentenceReadAheadKeepsItsPhrases) {
+  struct Case {
+    const char* text;
+    const char* transcription;
+  };
+  const Case cases[] = {{"Yes. Big dogs, he said.", "[].[] [],  [] []."},
+                        {"Big dogs, he said.", "[] [],  [] []."},
+                        {"Yes. \"Big dogs,\" he said.", "[].[] [] [] []."},
+                        {"\"Big dogs,\" he said.", "[] [] [] []."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SetUp();
+    stages().normalize_input = normalize_stage;
+    engine_vars().speech_off = 1;
+    engine_vars().phoneme_output_on = 1;
+    EXPECT_EQ(say(c.text, true), 0);
+    EXPECT_EQ(phonemes(), c.transcription);
+  }
+}
+
 TEST_F(DriverTest, TheNextCallsTextFollowsTheUnfinishedSentence) {
   EXPECT_EQ(say("two words"), 0);
   EXPECT_EQ(say("and more"), 0);
