@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -79,20 +80,35 @@ TEST_F(AudioOutputTest, PausedSpeechWaitsAndPlaysOnResume) {
   EXPECT_EQ(heard(), written_);
 }
 
-// Runs runklatt_stop at the n-th drain of the message queue from now.
+// Runs runklatt_stop at the n-th drain of the message queue from now, once the device has
+// begun to play: on a busy machine its writer may not have run by then, and a stop before the
+// first sample would say nothing about what the stop drops.
+struct StopPlan {
+  int drains;
+  std::string heard_path;
+};
+
 void stop_at_drain(void* data) {
-  int& n = *static_cast<int*>(data);
-  if (--n == 0) {
-    runklatt_stop();
-  } else {
+  StopPlan& plan = *static_cast<StopPlan*>(data);
+  if (--plan.drains > 0) {
     platform::post_message(stop_at_drain, data);
+    return;
   }
+  const auto heard_nothing = [&plan] {
+    std::error_code missing;
+    const auto bytes = std::filesystem::file_size(plan.heard_path, missing);
+    return missing || bytes == 0;
+  };
+  for (int waited = 0; waited < 5000 && heard_nothing(); waited += 5) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  runklatt_stop();
 }
 
 TEST_F(AudioOutputTest, StopDropsWhatIsStillToCome) {
   write_reference("Ms: @1 1000 @2 | F0: 1200 | AV: 60 | F1: 700 | F2: 1200 | F3: 2500");
-  int drains = 150;  // in the 150th frame of 200
-  platform::post_message(stop_at_drain, &drains);
+  StopPlan plan{150, dir_ + "/heard.raw"};  // in the 150th frame of 200
+  platform::post_message(stop_at_drain, &plan);
   ASSERT_EQ(builtin(0), 0);
   const std::vector<std::int16_t> samples = heard();
   EXPECT_GT(samples.size(), 0U);
