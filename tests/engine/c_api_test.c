@@ -71,7 +71,8 @@ static void long_transcription(void) {
   static char out[40001];
   int count = 0, total = 0, i;
   strcpy(text, "`esp0 `espr1 ");
-  for (i = 0; i < 11000; ++i) strcat(text + strlen(text) - 1, " ox");
+  /* 27 characters of transcription a word: well over 32,767 in all. */
+  for (i = 0; i < 1400; ++i) strcat(text + strlen(text) - 1, " internationalization");
   strcat(text, ".");
   CHECK(KORVANPROCESSREMAINING(text) == 0 && last_error() == 0);
   CHECK(KORVANREADPHONEMES(out, 5, &count) == 0 && count == 5 && out[0] == '[' && out[5] == 0);
