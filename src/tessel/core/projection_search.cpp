@@ -1,12 +1,17 @@
 // The nearest mark defined in a stream s on one side of a mark m that is not defined there.
 //
-// With the spine in order this is a walk along the spine. Otherwise it is a breadth-first search
-// over all streams: from m, every stream m is defined in leads one mark further towards the side
-// searched; marks defined in s are candidates and are not expanded. When several candidates are
-// found, each gets a walker that moves along s away from the side searched; a walker that lands
-// on another candidate retires its own (the other one lies nearer to m), and the walker that
-// reaches the far end of the tessel first names the nearest candidate. The queue and the walkers
-// live in the marks' work fields, so the search allocates nothing.
+// With the spine in order this is a walk along the spine, which passes over nonsequential marks.
+// When the mark it finds is followed in s, on m's side, by a nonsequential mark, the spine cannot
+// say on which side of that mark m lies (a phone mark made right after a nonsequential one must
+// still land after it), and the streams decide by the search below, as they do for a
+// nonsequential m and for nonseq streams.
+//
+// The breadth-first search goes over all streams: from m, every stream m is defined in leads one
+// mark further towards the side searched; marks defined in s are candidates and are not expanded.
+// When several candidates are found, each gets a walker that moves along s away from the side
+// searched; a walker that lands on another candidate retires its own (the other one lies nearer
+// to m), and the walker that reaches the far end of the tessel first names the nearest candidate.
+// The queue and the walkers live in the marks' work fields, so the search allocates nothing.
 #include <bit>
 
 #include "tessel/core/marks.h"
@@ -20,6 +25,12 @@ SyncMark* spine_walk(SyncMark* m, Side side, Stream s) {
     if (is_defined(x, s) && !is_nonsequential(x)) return x;
   }
   return nullptr;
+}
+
+// Whether the mark after x in s, seen from the side searched (towards m), is nonsequential.
+bool faces_nonsequential(const SyncMark* x, Side side, Stream s) {
+  const SyncMark* next = side == Side::left ? next_sync(x, s) : prev_sync(x, s);
+  return next != nullptr && is_nonsequential(next);
 }
 
 SyncMark* step(const SyncMark* m, Side side, Stream s) {
@@ -108,7 +119,8 @@ Link sync_neighbour(Side side, bool project, SyncMark* m, Stream s) {
   if (!project) return side == Side::left ? left_link(m, s) : right_link(m, s);
   const TesselState& t = tessel_state();
   if (t.spine_mode && !is_nonsequential(m) && !is_nonseq_stream(s)) {
-    return spine_walk(m, side, s);
+    SyncMark* x = spine_walk(m, side, s);
+    if (x == m || !faces_nonsequential(x, side, s)) return x;
   }
   return breadth_first(m, side, s);
 }

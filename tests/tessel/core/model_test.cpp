@@ -287,14 +287,17 @@ class ModelRun {
     return out[pick(out.size())];
   }
 
-  // Where the tessel itself will look for the left neighbour in spine mode.
+  // Where the tessel itself will look for the left neighbour in spine mode: along the spine,
+  // unless the mark found there is followed in s by a nonsequential one, whose side of m only the
+  // streams can tell.
   SyncMark* expected_left(SyncMark* m, Stream s) {
     if (!model_.spine() || is_nonsequential(m) || is_nonseq_stream(s)) {
       return model_.neighbour(m, s, true);
     }
     SyncMark* x = m;
     while (!is_defined(x, s) || is_nonsequential(x)) x = x->spine_left;
-    return x;
+    SyncMark* next = model_.step_mark(s, x, false);
+    return next && is_nonsequential(next) ? model_.neighbour(m, s, true) : x;
   }
 
   void project(Stream s) {

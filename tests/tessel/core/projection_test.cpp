@@ -118,6 +118,30 @@ TEST_F(Projection, NonseqStreamsSearchTheStreamsEvenInSpineMode) {
   }
 }
 
+// r lost its place on the spine when a word mark was made across it. t is made right behind r
+// in phone, as the end of a transition is, and u right before it: whichever stream r and t go
+// into, t lands behind r, so that the interval r..t runs forwards, and r is u's right neighbour.
+TEST_F(Projection, MarksMadeBesideANonsequentialMarkKeepItsOrder) {
+  set_order_checking(false);
+  ASSERT_TRUE(set_spine_mode());
+  SyncMark* r = vnew_sync(Stream::phone, L(), R());
+  ASSERT_NE(vnew_sync(Stream::word, L(), R()), nullptr);
+  ASSERT_TRUE(is_nonsequential(r));
+  put_enum(Stream::phone, L(), r, 1);
+  put_enum(Stream::phone, r, R(), 2);
+  SyncMark* t = vnew_sync(Stream::phone, r, right_link(r, Stream::phone));
+  SyncMark* u = vnew_sync(Stream::phone, left_link(r, Stream::phone), r);
+  ASSERT_TRUE(project_sync(r, Stream::Ms));
+  EXPECT_EQ(sync_neighbour(Side::right, true, u, Stream::Ms).mark(), r);
+  EXPECT_EQ(sync_neighbour(Side::left, true, t, Stream::Ms).mark(), r);
+  ASSERT_TRUE(project_sync(t, Stream::Ms));
+  EXPECT_EQ(dump(Stream::Ms), "1 3 5 2");
+  EXPECT_TRUE(put_int(Stream::Ms, r, t, 30));
+  EXPECT_EQ(dump(Stream::Ms), "1 3 [30] 5 2");
+  EXPECT_TRUE(reports().empty()) << reports().front();
+  EXPECT_EQ(check_streams(), "");
+}
+
 // Several candidates: the one nearest to m in the stream wins the race.
 TEST_F(Projection, SearchPicksTheNearestCandidate) {
   SyncMark* a = mark_before(Stream::phone, R());
