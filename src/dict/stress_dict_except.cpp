@@ -51,9 +51,40 @@ SyllableSpan vowel(const Root& k, int left = 0) {
   return syllables_left_of(root_vowel_syllable(k.r), left);
 }
 
+// Labels that run the same code as another: the lexicon gives them words of their own, and
+// they all reach the one behaviour (2 to 13 stress the second syllable, as 1 does).
+int behaviour_of(int label) {
+  namespace e = entry::except_stress;
+  struct Shared {
+    int first, last, behaviour;
+  };
+  constexpr Shared kShared[] = {
+      {2, 13, e::second},
+      {17, 24, e::first_secondary_after},
+      {25, 26, e::secondary_second},
+      {28, 33, e::secondary_second},
+      {35, 37, e::vowel_secondary},
+      {40, 40, e::one_left_primary},
+      {47, 47, e::two_left_weighted},
+      {50, 50, e::vowel_weighted},
+      {51, 51, e::one_left_primary},
+      {53, 54, e::vowel_primary},
+      {55, 55, e::two_left_primary},
+      {56, 58, e::vowel_secondary},
+      {59, 59, e::one_left_secondary},
+      {60, 60, e::vowel_primary},
+      {62, 63, e::first_found},
+      {65, 65, e::first_found},
+  };
+  for (const Shared& s : kShared) {
+    if (label >= s.first && label <= s.last) return s.behaviour;
+  }
+  return label;
+}
+
 int run_entry(int label, const Root& k) {
   namespace e = entry::except_stress;
-  switch (label) {
+  switch (behaviour_of(label)) {
     case e::second:
       return write_span(k.a, k.b, 1);
     case e::secondary_second:

@@ -122,6 +122,24 @@ TEST_F(StressDictTest, FixedPatternsFindTheirSyllableFromTheVowelSyllable) {
   for (const Case& c : cases) EXPECT_EQ(fixed_stress(c.root), c.stress) << c.root;
 }
 
+// Roots whose labels have numbers of their own but the code of another label.
+TEST_F(StressDictTest, LabelsThatShareABehaviourRunItsCode) {
+  struct Case {
+    const char* root;
+    const char* stress;
+  };
+  const Case cases[] = {
+      {"ci|gar", "0 1"},        {"air|port", "1 2"},         {"can|teen", "2 1"},
+      {"tat|too", "2 1"},       {"con|cen|trate", "0 0 2"},  {"po|ta|to", "0 1 0"},
+      {"cin|e|ma", "1 0 0"},    {"sham|poo", "0 1"},         {"rou|tine", "0 1"},
+      {"choc|o|late", "1 0 0"}, {"al|li|ga|tor", "0 0 2 0"}, {"ra|vine", "0 1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fixed_stress(c.root), c.stress) << c.root;
+  vars().except_stress_found = 0;
+  EXPECT_EQ(fixed_stress("di|et"), "1 0");
+  EXPECT_EQ(vars().except_stress_found, 1);
+}
+
 TEST_F(StressDictTest, ContextEntriesPlaceOnTheVowelSyllableOrTheFirst) {
   const char* syl = "syllable: @3 0 @4 0 @5 0 @6";
   WordText verb("to es|ti|mate", 1, syl);
