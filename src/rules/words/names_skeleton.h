@@ -56,7 +56,8 @@ int spanish_letters();
 // The steps the sets share.
 
 // The start of every set: the root marks over the word; kFailed when a dictionary knows the word
-// (its entry stays in the tessel); otherwise one root morph over the word and the letter walk.
+// (its entry stays in the tessel) or when the word came with its phones in brackets; otherwise
+// one root morph over the word and the letter walk.
 int name_word_letters(const NameLetterSet& set);
 // The last syllable token before word_right and the one before it; false when there are not
 // two.

@@ -10,6 +10,9 @@ int name_word_letters(const NameLetterSet& set) {
   RuleVars& v = vars();
   v.root_left = v.word_left.get();
   v.root_right = v.word_right.get();
+  // A word that came in brackets keeps the transcription's stress and vowels: the normal road
+  // only syllabifies it, where the name stress and vowel reduction would rewrite it.
+  if (v.word_has_phones == 1) return kFailed;
   if (root_lookup(v.root_left, v.root_right) == kDone) return kFailed;
   lay_morph(v.word_left, v.word_right, MorphName::root);
   name_letters(set);

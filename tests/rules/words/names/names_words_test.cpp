@@ -98,5 +98,22 @@ TEST_F(NamesTest, KnownWordFailsAndKeepsItsEntry) {
   }
 }
 
+// A word that came in brackets is left to the normal road with its transcription untouched.
+TEST_F(NamesTest, BracketedWordFailsAndKeepsItsPhones) {
+  for (int (*rules)() :
+       {romanized_name_rules, simple_letter_rules, slavic_name_rules, spanish_name_rules}) {
+    TesselText t(
+        "inp: ' ' @1 [ 0 b @2 a 1 n a 0 n @3 x ] @9 ' ' | word: @1 1 @9 "
+        "| phone: # @1 b a @2 n a @3 n x @9 # | syllable: @1 0 @2 1 @3 0 @9");
+    ASSERT_TRUE(t.ok()) << t.error();
+    vars().word_left = t.mark(1);
+    vars().word_right = t.mark(9);
+    vars().word_has_phones = 1;
+    EXPECT_EQ(run_rule(rules), kFailed);
+    EXPECT_EQ(t.read(Stream::syllable, true), "@1 0 @2 1 @3 0 @9");
+    EXPECT_EQ(t.read(Stream::phone, true), "# @1 b . a @2 n . a @3 n . x @9 #");
+  }
+}
+
 }  // namespace
 }  // namespace korvan::testing
