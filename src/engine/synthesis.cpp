@@ -5,6 +5,7 @@
 // mode each rendered range is deleted at once: the tessel keeps only the unrendered part of the
 // sentence and, in every parameter stream, the last target before the cut, which the next range
 // interpolates from.
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -20,6 +21,8 @@
 
 namespace korvan {
 namespace {
+
+constexpr double kLoudestOverallGain = 8.0;  // dB
 
 double klatt_field(const std::uint8_t* k, Field f) { return record_field(Stream::klatt, k, f); }
 
@@ -130,7 +133,9 @@ int set_synth_settings(const std::uint8_t* k) {
   e.synth_btz = row.btz;
   e.synth_b3f = row.b3f;
   e.synth_b4f = row.b4f;
-  e.synth_gain_go = row.base + (e.synth_gain - 100) * 0.25;
+  // A voice command can set any gain, but beyond this the synthesizer's 32-bit filters wrap
+  // around and the speech turns to noise; no preset comes near it (the highest is 5.5 dB).
+  e.synth_gain_go = std::min(row.base + (e.synth_gain - 100) * 0.25, kLoudestOverallGain);
   e.synth_gain_gh = 6;
   e.synth_gain_gv = -5;
   // The small female head is asked of the voice in force, not of k.
@@ -205,7 +210,16 @@ int synthesize_chunks(int file, double so_far) {
   // stay: input_start is one of them, and the sentence is cleared up to it in every stream.
   SyncMark* a = gap_rightmost(Stream::klatt, v.tessel_start);
   SyncMark* b = gap_leftmost(Stream::klatt, v.tessel_end);
-  const std::int32_t total = duration(a, b);
+  // The pause behind the last word lies beyond its voice token, on the time stream's last stretch.
+  std::int32_t total = duration(a, b);
+  if (is_defined(v.tessel_end, Stream::Ms)) {
+    SyncMark* timed_end = gap_leftmost(Stream::Ms, v.tessel_end);
+    const std::int32_t whole = duration(a, timed_end);
+    if (total != kNoDuration && whole != kNoDuration && whole > total) {
+      b = timed_end;
+      total = whole;
+    }
+  }
   const double ms = total == kNoDuration ? 0.0 : total;
   return proc.done(run_synthesizer(file, a, b, ms, so_far));
 }

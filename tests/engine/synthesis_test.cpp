@@ -62,6 +62,8 @@ TEST_F(SynthSettingsTest, TheVoiceChoosesFormantsGainsAndFrameParameters) {
       {{86, 8000, 1, 5.0}, {4, 54, 100, 15, 350, 1000, -2.5, -10}},
       // A male voice at 8000 Hz has four formants but the male constants.
       {{86, 8000, 0, 5.0}, {4, 54, 0, 90, 350, 500, -8.0, 0}},
+      // The loudest gain a voice command can set stops short of the filters' wrapping.
+      {{32000, 11025, 0, 5.0}, {5, 32000, 0, 90, 350, 500, 8.0, 0}},
       // A child's small head: three formants.
       {{86, 11025, 1, 2.0}, {3, 86, 100, 15, 1000, 1000, 7.5, -10}},
   };
