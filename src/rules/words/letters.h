@@ -16,6 +16,11 @@
 
 namespace korvan {
 
+// The letters' marks of the current root, from its first letter (the end of root_left's gap) to
+// the end of root_right's gap; false when either is not in inp. The name rule sets walk the
+// same span.
+bool root_span(SyncMark*& from, SyncMark*& end);
+
 // The two passes over the root root_left..root_right; both always succeed.
 int lts_consonants();
 int lts_vowels();

@@ -77,18 +77,6 @@ LetterProc vowel_procedure(int letter) {
   }
 }
 
-// The letters' marks of the root, from its first letter to the end of its gap.
-bool root_span(SyncMark*& from, SyncMark*& end) {
-  SyncMark* l = vars().root_left;
-  SyncMark* r = vars().root_right;
-  if (l == nullptr || r == nullptr || !is_defined(l, Stream::inp) || !is_defined(r, Stream::inp)) {
-    return false;
-  }
-  from = gap_rightmost(Stream::inp, l);
-  end = gap_rightmost(Stream::inp, r);
-  return true;
-}
-
 // Phones run without a gap over the letter v..r: a consonant rule took it ("qu").
 bool under_phones(SyncMark* v, SyncMark* r) {
   SyncMark* m = nearest_left(Stream::phone, v);
@@ -103,6 +91,18 @@ bool under_phones(SyncMark* v, SyncMark* r) {
 }
 
 }  // namespace
+
+// The letters' marks of the root, from its first letter to the end of its gap.
+bool root_span(SyncMark*& from, SyncMark*& end) {
+  SyncMark* l = vars().root_left;
+  SyncMark* r = vars().root_right;
+  if (l == nullptr || r == nullptr || !is_defined(l, Stream::inp) || !is_defined(r, Stream::inp)) {
+    return false;
+  }
+  from = gap_rightmost(Stream::inp, l);
+  end = gap_rightmost(Stream::inp, r);
+  return true;
+}
 
 int lts_consonants() {
   Procedure proc{Stream::morph};

@@ -3,6 +3,7 @@
 //
 // A letter the text stage left under a GAP phone is not read; the GAP phone left of the letter
 // just read is dropped, so the phones of the letters close up.
+#include "rules/words/letters.h"
 #include "rules/words/names_skeleton.h"
 #include "tessel/core/access.h"
 
@@ -83,18 +84,6 @@ bool under_phones(SyncMark* v, SyncMark* r) {
     if (t == nullptr) return false;
     m = t->right;
   }
-  return true;
-}
-
-// The letter marks of the root, from the end of root_left's gap to the end of root_right's.
-bool root_span(SyncMark*& from, SyncMark*& end) {
-  SyncMark* l = vars().root_left;
-  SyncMark* r = vars().root_right;
-  if (l == nullptr || r == nullptr || !is_defined(l, Stream::inp) || !is_defined(r, Stream::inp)) {
-    return false;
-  }
-  from = gap_rightmost(Stream::inp, l);
-  end = gap_rightmost(Stream::inp, r);
   return true;
 }
 
