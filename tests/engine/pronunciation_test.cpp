@@ -170,9 +170,10 @@ TEST_F(PronunciationTest, WordsReadByTheirContext) {
   check(rows);
 }
 
-// Digits, units and abbreviations are read as the words they stand for; "May" with a capital
-// inside a sentence is the month, not the function word.
-TEST_F(PronunciationTest, NumbersAndAbbreviationsReadAsWords) {
+// Digits, symbols, units and abbreviations are read as the words they stand for; "May" with a
+// capital inside a sentence is the month, not the function word. Capitals are spelled unless
+// they are read as a word ("NASA"), and a respelled word keeps its spoken form ("colonel").
+TEST_F(PronunciationTest, NumbersSymbolsAndAbbreviationsReadAsWords) {
   const Row rows[] = {
       {"I have 3 cats.", "[1Y] [1hAv] [1Tri] [1kAts]."},
       {"It costs 25 dollars.", "[1It] [1kasts] [1twEn0ti] [1fYv] [1dal0Rz]."},
@@ -184,6 +185,19 @@ TEST_F(PronunciationTest, NumbersAndAbbreviationsReadAsWords) {
       {"Dr. Smith lives on Main St.", "[1dak0tR] [1smIT] [1lIvz] [1an] [1men] [1strit]."},
       {"I'll see you in May.", "[1Yl] [1si] [1yu] [1In] [1me]."},
       {"May I go?", "[1me] [1Y] [1go]?"},
+      {"Tom & Jerry.", "[1tam] [0xn] [1JE0ri]."},
+      {"It costs $5.", "[1It] [1kasts] [1fYv] [1dal0Rz]."},
+      {"Mrs. Brown.", "[1mI0sxz] [1brWn]."},
+      {"Mt. Everest.", "[1mWnt] [1E0vR0xst]."},
+      {"Ave.", "[1A0vX0nu]."},
+      {"5 kg.", "[1fYv] [1kIl0x0grAmz]."},
+      {"10 km.", "[1tEn] [0kx1la0mX0tRz]."},
+      {"2 lbs.", "[1tu] [1pWndz]."},
+      {"No. 5.", "[1nHm0bR] [1fYv]."},
+      {"colonel", "[1kR0nxl]"},
+      {"USA.", "[1yu] [1Es] [1e]."},
+      {"FBI.", "[1Ef] [1bi] [1Y]."},
+      {"NASA.", "[1nA0sx]."},
   };
   check(rows);
 }
