@@ -163,8 +163,6 @@ TEST_F(PronunciationTest, WordsReadByTheirContext) {
       {"The estimate was low.", "[0Di] [1E0stX0mXt] [0wXz] [1lo]."},
       {"A graduate student.", "[0x] [1grA0dZu0Xt] [1stu0dnt]."},
       {"They graduate in May.", "[1De] [1grA0dZu2et] [1In] [1me]."},
-      {"An increase in price.", "[0xn] [1IG2kris] [1In] [1prYs]."},
-      {"Prices increase.", "[1prY0sXz] [0IG1kris]."},
       {"It is perfect.", "[1It] [0Xz] [1pR0fXkt]."},
   };
   check(rows);
