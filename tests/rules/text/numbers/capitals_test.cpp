@@ -15,7 +15,7 @@ struct Case {
 
 constexpr Case kCapitalCases[] = {
     {"NTSB", true},                     // no vowel
-    {"HMM", false},                     // no vowel, but listed as read
+    {"NYMPH", false},                   // its final "MPH" would spell it, but it is listed
     {"NASA", false},                    // listed as read
     {"STRING", false},                  // six letters or more
     {"XYYZ", true},                     // "YY"
