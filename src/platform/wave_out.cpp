@@ -5,7 +5,9 @@
 // when the last sample of a header has gone it raises the header's done flag and wakes wait().
 // The caller's thread never touches the PCM while the playing thread runs: pause, restart and
 // reset are handed to the thread as a command and the call returns once it has been carried out,
-// so a reset can never race a write that still reads the caller's memory.
+// so a reset can never race a write that still reads the caller's memory. A card that fails for
+// good (it was unplugged, or its file filled the disk) fails the stream: the queued headers are
+// marked done, unplayed, and every later write is refused.
 //
 // The card holds about 100 ms, which is how late a pause or a reset takes effect at most. When
 // the PCM cannot pause, a pause only stops feeding it and what the card holds plays out.
@@ -74,6 +76,7 @@ class AlsaStream final : public WaveStream {
   bool paused_ = false;
   bool card_paused_ = false;
   bool stop_ = false;
+  bool failed_ = false;  // the card has gone: every header is dropped and every write refused
   std::thread thread_;
 };
 
@@ -124,6 +127,7 @@ WaveResult AlsaStream::write(WaveHeader& header) {
   }
   {
     std::lock_guard lock(mutex_);
+    if (failed_) return WaveResult::bad_device;
     try {
       queue_.push_back(&header);
     } catch (const std::bad_alloc&) {
@@ -141,7 +145,8 @@ WaveResult AlsaStream::close() {
     if (!queue_.empty()) return WaveResult::still_playing;
   }
   stop_thread();
-  if (card_paused_) {
+  // A card that has gone would not drain.
+  if (card_paused_ || failed_) {
     snd_pcm_drop(pcm_);
   } else {
     snd_pcm_nonblock(pcm_, 0);
@@ -191,11 +196,15 @@ void AlsaStream::play_head(std::unique_lock<std::mutex>& lock) {
   if (written == -EAGAIN) {
     snd_pcm_wait(pcm_, kPollMs);
     written = 0;
+  } else if (written < 0 && snd_pcm_recover(pcm_, static_cast<int>(written), 1) < 0) {
+    // An underrun restarts the PCM; a card that is gone fails the stream, so that the writer
+    // hears of it rather than queue into nothing.
+    lock.lock();
+    failed_ = true;
+    while (!queue_.empty()) complete_head();
+    return;
   } else if (written < 0) {
-    // An underrun restarts the PCM; a card that is gone drops the header rather than hang.
-    written = snd_pcm_recover(pcm_, static_cast<int>(written), 1) < 0
-                  ? static_cast<snd_pcm_sframes_t>(frames)
-                  : 0;
+    written = 0;
   }
   lock.lock();
   head_offset_ += static_cast<std::uint32_t>(written) * frame_bytes_;
