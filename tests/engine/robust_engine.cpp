@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,7 +29,8 @@
 #define KORVAN_ROBUST_ASAN 1
 #endif
 #ifdef KORVAN_ROBUST_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's own count: its allocator does not keep malloc's.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace korvan::robust {
