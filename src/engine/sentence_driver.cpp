@@ -110,8 +110,9 @@ bool driver_pass(int finish) {
   run_stage(stages().normalize_input, e.normalize_start.get(), v.chunk_right.get());
   if (v.sentence_complete == 1) {
     sentence_pipeline();
-    if (!inp_between(v.tessel_start, v.input_start)) return true;
+    // Also when the text is used up: the next call's first sentence must not start out complete.
     run_stage(stages().reset_sentence);
+    if (!inp_between(v.tessel_start, v.input_start)) return true;
   } else if (v.new_words == 1) {
     run_stage(stages().make_word_tokens, e.normalize_start.get(), v.chunk_right.get());
   }

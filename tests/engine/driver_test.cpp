@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "engine/engine_vars.h"
 #include "engine/stages.h"
@@ -108,6 +109,25 @@ int note_group_words() {
   return 0;
 }
 
+// The words of every sentence rendered whole, by their letters.
+struct RenderedSentences {
+  std::vector<std::string> words;
+};
+RenderedSentences rendered_sentences;
+
+int note_rendered_words(int, double) {
+  RuleVars& v = vars();
+  std::string text;
+  for (TokenAt w : tokens(Stream::word, v.tessel_start, v.input_start)) {
+    if (!text.empty()) text += ' ';
+    for (TokenAt c : tokens(Stream::inp, w.token->left, w.token->right)) {
+      text += format_record_field(Stream::inp, c.record(), 0);
+    }
+  }
+  rendered_sentences.words.push_back(text);
+  return 0;
+}
+
 class DriverTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -199,6 +219,17 @@ TEST_F(DriverTest, ASentenceReadAheadKeepsItsPhrases) {
     EXPECT_EQ(say(c.text, true), 0);
     EXPECT_EQ(phonemes(), c.transcription);
   }
+}
+
+// A call that used its text up leaves no sentence complete behind: the next call's first
+// sentence, rendered whole, was otherwise rendered before any of its words were made.
+TEST_F(DriverTest, TheNextCallsFirstSentenceIsRenderedWithItsWords) {
+  stages().normalize_input = normalize_stage;
+  stages().synthesize_chunks = note_rendered_words;
+  rendered_sentences.words.clear();
+  EXPECT_EQ(say("`eq100 One.", true), 0);
+  EXPECT_EQ(say("Two words. Three.", true), 0);
+  EXPECT_EQ(rendered_sentences.words, (std::vector<std::string>{"one", "two words", "three"}));
 }
 
 TEST_F(DriverTest, TheNextCallsTextFollowsTheUnfinishedSentence) {
