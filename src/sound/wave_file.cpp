@@ -130,12 +130,17 @@ std::int16_t wave_read(SoundDevice* dev, SampleRange to, std::int32_t* samples,
   return static_cast<std::int16_t>(got);
 }
 
+// The header field is 32 bits without sign: a high rate of 16-bit samples passes int32.
+std::int32_t byte_rate(const WaveFile& w) {
+  return static_cast<std::int32_t>(std::int64_t{w.rate} * w.bits / 8);
+}
+
 bool write_header(std::FILE* f, const WaveFile& w) {
   const std::int32_t data_bytes = w.samples * width(w);
   return std::fseek(f, 0, SEEK_SET) == 0 && write_tag(f, "RIFF") &&
          write_le32(f, data_bytes + 36) && write_tag(f, "WAVE") && write_tag(f, "fmt ") &&
          write_le32(f, 16) && write_le16(f, 1) && write_le16(f, w.channels) &&
-         write_le32(f, w.rate) && write_le32(f, w.rate * w.bits / 8) &&
+         write_le32(f, w.rate) && write_le32(f, byte_rate(w)) &&
          write_le16(f, static_cast<std::int16_t>(width(w))) && write_le16(f, w.bits) &&
          write_tag(f, "data") && write_le32(f, data_bytes) && std::fflush(f) == 0;
 }

@@ -35,6 +35,15 @@ TEST_F(WaveFileTest, WritesAHeaderWithTheSizesOfWhatWasWritten) {
   EXPECT_EQ(testing::le32_at(b, 40), 2000u);
 }
 
+// Rates whose bytes per second pass the int32 range still get the header field's 32 bits.
+TEST_F(WaveFileTest, HighRatesGetTheirBytesPerSecond) {
+  const char* name = path("t.wav");
+  ASSERT_EQ(write_file(name, 300000000, 8, {1, 2}), 1);
+  EXPECT_EQ(testing::le32_at(testing::read_bytes(name), 28), 300000000u);
+  ASSERT_EQ(write_file(name, 1500000000, 16, {1, 2}), 1);
+  EXPECT_EQ(testing::le32_at(testing::read_bytes(name), 28), 3000000000u);
+}
+
 TEST_F(WaveFileTest, ReadsBackWhatItWrote) {
   const char* name = path("t.wav");
   const std::vector<std::int32_t> samples = ramp(1000, 37);
