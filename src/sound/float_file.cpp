@@ -29,9 +29,10 @@ struct FloatFile {
 
 FloatFile* floats(SoundDevice* dev) { return static_cast<FloatFile*>(dev->priv); }
 
-// The peak truncated; a peak too large for an int32 (or not a number) is held at the int32 max.
+// The peak truncated; a peak too large for an int32 is held at the int32 max, one below the
+// int32 range (or not a number) gives 0, as a damaged header may hold.
 std::int32_t whole_peak(float peak) {
-  if (!(peak < 2147483520.0F)) return peak > 0 ? 2147483647 : 0;
+  if (!(peak < 2147483520.0F && peak > -2147483520.0F)) return peak > 0 ? 2147483647 : 0;
   return static_cast<std::int32_t>(peak);
 }
 

@@ -78,6 +78,22 @@ TEST_F(FloatFileTest, HostileValuesReadAsSilenceOrSaturate) {
   }
 }
 
+// A damaged header's peak far below zero gives an empty range, and nothing is read.
+TEST_F(FloatFileTest, APeakFarBelowZeroGivesAnEmptyRange) {
+  const char* name = path("t.dat");
+  testing::write_bytes(name, float_bytes({8000, -1e30F, 1, 2}));
+  SoundDevice dev;
+  device_init(&dev);
+  device_set_name(&dev, name);
+  ASSERT_NE(device_open_read(&dev), 0);
+  SampleRange range{1, 1};
+  device_sample_range(&dev, &range);
+  EXPECT_EQ(range, (SampleRange{0, 0}));
+  std::int32_t samples[2];
+  EXPECT_EQ(device_read(&dev, {0, 32767}, samples, 2), 0);
+  device_close(&dev);
+}
+
 // Only the name chooses this kind: a float file named .wav is not taken for one.
 TEST_F(FloatFileTest, ProbingNeverChoosesTheFloatKind) {
   const char* name = path("t.wav");
