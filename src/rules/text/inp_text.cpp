@@ -86,11 +86,12 @@ int write_value(Stream s, SyncMark* l, SyncMark* r, std::uint8_t v) {
   return rule_result(insert_string(s, Bytes(&v, 1), RangeMode::two_point));
 }
 
-void delete_with_left_mark(Token* t) {
-  SyncMark* left = t->left;
-  delete_tokens(Stream::inp, left, t->right);
-  if (left != tessel_left()) remove_sync(Stream::inp, left);
+void delete_with_left_mark(SyncMark* l, SyncMark* r) {
+  delete_tokens(Stream::inp, l, r);
+  if (l != tessel_left()) remove_sync(Stream::inp, l);
 }
+
+void delete_with_left_mark(Token* t) { delete_with_left_mark(t->left, t->right); }
 
 SyncMark* blank_before(SyncMark* m) {
   SyncMark* n = split_before(Stream::inp, m);

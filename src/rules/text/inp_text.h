@@ -44,8 +44,9 @@ bool spells(SyncMark* a, SyncMark* b, const LetterString& text);
 int replace(SyncMark* a, SyncMark* b, const LetterString& text);
 // One token of value v (field 0) replaces what stream s holds between l and r. 0 done.
 int write_value(Stream s, SyncMark* l, SyncMark* r, std::uint8_t v);
-// Deletes the character t and the sync mark on its left from `inp`, so the character before it
-// reaches t's right mark.
+// Deletes the characters between l and r and the mark l from `inp`, so the character before
+// them reaches r; the character t alone, from its left mark to its right one.
+void delete_with_left_mark(SyncMark* l, SyncMark* r);
 void delete_with_left_mark(Token* t);
 // A new mark immediately left of m in `inp`, with a blank between it and m; returns it.
 SyncMark* blank_before(SyncMark* m);

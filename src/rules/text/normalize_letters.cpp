@@ -102,14 +102,15 @@ bool single_letter(SyncMark* start, Mark& end) {
   if (q) return end = q, true;
   Token* period = char_after(end);
   if (!is(period, InpChar::period) || at_input_end(end)) return true;
+  // The period, or the ellipsis that n lies behind, goes before "'s" or "-" ("b.'s", "b...-c").
   Token* after = n ? char_after(n) : nullptr;
   if (after != nullptr && is(after, InpChar::apostrophe) && is_s(char_after(after->right))) {
     SyncMark* s_end = char_after(after->right)->right;
-    delete_with_left_mark(period);
+    delete_with_left_mark(period->left, n);
     end = s_end;
   } else if (is(after, InpChar::hyphen)) {
     SyncMark* to = n;
-    delete_with_left_mark(period);
+    delete_with_left_mark(period->left, n);
     end = to;
   } else if (n) {
     end = n;

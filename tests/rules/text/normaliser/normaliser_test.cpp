@@ -38,6 +38,7 @@ constexpr Case kWordCases[] = {
     {"The BBC said so.", "the bee bee see said so"},
     {"Plan B is good.", "plan bee is good"},
     {"Ask J. Smith now.", "ask jay smith now"},
+    {"Ask b...-c now.", "ask bee see now"},  // the ellipsis goes before the dash
     {"Mind your p's and q's now.", "mind your pee's and cue's now"},
     {"The BBC's show.", "the bee bee see's show"},
     {"Call `:s me now.", "call em ee en owe double you"},
