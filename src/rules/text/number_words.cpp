@@ -97,8 +97,15 @@ SyncMark* one_and_zeros_plural(SyncMark* start, int groups) {
   return p != nullptr ? letters(p).right("('|)s") : nullptr;
 }
 
-// The reader of `groups` low groups of three: 1 thousand, 2 million, 3 billion.
-int read_scaled(int groups, SyncMark* start, Mark& end, const LetterString& scale) {
+// The reader of `groups` low groups of three: 1 thousand, 2 million, 3 billion. A 1 and zeros
+// with an "s" is the plural alone ("1000s" is "thousands").
+int read_scaled(int groups, SyncMark* start, Mark& end, const LetterString& plural,
+                const LetterString& scale) {
+  if (SyncMark* e = one_and_zeros_plural(start, groups)) {
+    replace(start, e, plural);
+    end = e;
+    return kDone;
+  }
   SyncMark* low = back_groups(end, groups);
   if (low == nullptr) return read_hundreds(start, end);
   Mark split;
@@ -250,34 +257,19 @@ int read_hundreds(SyncMark* start, Mark& end) {
 int read_thousands(SyncMark* start, Mark& end) {
   Procedure proc;
   if (!proc) return kFailed;
-  if (SyncMark* e = one_and_zeros_plural(start, 1)) {
-    replace(start, e, "thousands");
-    end = e;
-    return proc.done(kDone);
-  }
-  return proc.done(read_scaled(1, start, end, " thousand"));
+  return proc.done(read_scaled(1, start, end, "thousands", " thousand"));
 }
 
 int read_millions(SyncMark* start, Mark& end) {
   Procedure proc;
   if (!proc) return kFailed;
-  if (SyncMark* e = one_and_zeros_plural(start, 2)) {
-    replace(start, e, "millions");
-    end = e;
-    return proc.done(kDone);
-  }
-  return proc.done(read_scaled(2, start, end, " million"));
+  return proc.done(read_scaled(2, start, end, "millions", " million"));
 }
 
 int read_billions(SyncMark* start, Mark& end) {
   Procedure proc;
   if (!proc) return kFailed;
-  if (SyncMark* e = one_and_zeros_plural(start, 3)) {
-    replace(start, e, "billions");
-    end = e;
-    return proc.done(kDone);
-  }
-  return proc.done(read_scaled(3, start, end, " billion"));
+  return proc.done(read_scaled(3, start, end, "billions", " billion"));
 }
 
 }  // namespace korvan
