@@ -2,11 +2,9 @@
 // (it stays in the text and is never spoken); one standing alone between blanks is spelled.
 // "[", an optional digit and letters and digits up to "]" is a phonetic transcription.
 #include "rules/text/bracketed.h"
-#include "rules/text/capitals.h"
 #include "rules/text/inp_text.h"
 #include "rules/text/normalize_steps.h"
 #include "rules/text/number_expressions.h"
-#include "rules/text/phrase_ends.h"
 #include "rules/text/spelling.h"
 #include "tessel/notation/rules.h"
 

@@ -3,7 +3,6 @@
 // spelled.
 #include "dict/dict_procedure.h"
 #include "rules/text/inp_text.h"
-#include "rules/text/normaliser.h"
 #include "rules/text/normalize_steps.h"
 #include "rules/text/spelling.h"
 #include "tessel/notation/rules.h"

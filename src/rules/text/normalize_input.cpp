@@ -2,13 +2,11 @@
 // at `start` decides. The order matters: the spelling modes take everything but blanks and
 // inline commands, an apostrophe is tried before the letters it counts among, and punctuation
 // before the symbols.
-#include "rules/text/capitals.h"
 #include "rules/text/inline_command.h"
 #include "rules/text/inp_text.h"
 #include "rules/text/normaliser.h"
 #include "rules/text/normalize_steps.h"
 #include "rules/text/number_expressions.h"
-#include "rules/text/phrase_ends.h"
 #include "rules/text/spelling.h"
 #include "tessel/notation/rules.h"
 

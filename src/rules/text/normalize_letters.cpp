@@ -8,7 +8,6 @@
 #include "rules/text/inp_text.h"
 #include "rules/text/normaliser.h"
 #include "rules/text/normalize_steps.h"
-#include "rules/text/number_expressions.h"
 #include "rules/text/phrase_ends.h"
 #include "rules/text/spelling.h"
 #include "tessel/notation/rules.h"

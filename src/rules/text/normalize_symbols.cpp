@@ -1,9 +1,7 @@
 // Numbers, "+" and "#" before a number, the slash and punctuation marks.
 #include "dict/char_names.h"
 #include "dict/dict_procedure.h"
-#include "rules/text/capitals.h"
 #include "rules/text/inp_text.h"
-#include "rules/text/normaliser.h"
 #include "rules/text/normalize_steps.h"
 #include "rules/text/number_expressions.h"
 #include "rules/text/phrase_ends.h"

@@ -6,7 +6,6 @@
 #include "rules/text/inp_text.h"
 #include "rules/text/normaliser.h"
 #include "rules/text/phrase_ends.h"
-#include "rules/text/word_marks.h"
 #include "tessel/notation/rules.h"
 
 namespace korvan {
