@@ -41,6 +41,10 @@ expect_failure "the joined file outgrows the disk" 40 -- -o joined.wav "$short"
 [ -e joined.wav ] && echo "robust_files: a failed write left joined.wav" >&2 && failed=1
 expect_failure "the engine's sound file outgrows the disk" 40 -- -o long.wav "$long"
 expect_failure "an unwritable folder" -- -o /proc/korvan.wav "$short"
+# A device or a pipe cannot take a file renamed over it; it must stay what it was.
+mkfifo pipe.wav
+expect_failure "a pipe" -- -o pipe.wav "$short"
+[ -p pipe.wav ] || { echo "robust_files: korvan-say -o put a file in the place of a pipe" >&2; failed=1; }
 
 alsa_file "$work/card.raw" >card.conf
 alsa_file /dev/full >full.conf

@@ -3,6 +3,7 @@
 // So however long the text, no more than a block of samples is held in memory.
 #include "wave_join.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -189,6 +190,11 @@ class Joined {
 }  // namespace
 
 std::string join_sound_files(const std::string& target) {
+  // Renamed over a device or a pipe, the joined file would take its place, and a full device
+  // would never be told of.
+  if (struct stat st{}; ::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    return "cannot write " + target + ": it is no regular file";
+  }
   Joined joined(target);
   for (int n = 1;; ++n) {
     const File in(std::fopen(("tessel" + std::to_string(n) + ".wav").c_str(), "rb"));
