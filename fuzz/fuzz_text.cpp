@@ -1,8 +1,9 @@
 // Text with inline commands and bracketed transcriptions, spoken through the exported calls.
 //
-// The first byte chooses where the speech goes (bit 0: a sound file instead of the silent
-// device; bit 1: the transcription too); the rest, up to a NUL, is the host's text. Each input
-// meets a freshly started engine.
+// The first byte chooses what is made: bit 2 speech (without it the text is only transcribed,
+// which is many times faster, so most inputs leave the synthesizer out), bit 0 a sound file in
+// place of the silent device, bit 1 the transcription too. The rest, up to a NUL, is the host's
+// text. Each input meets a freshly started engine.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   korvan::fuzz::reset_engine_for_input();
   if (KORVANSTART() != 0) __builtin_trap();  // the dictionary file is there: a start succeeds
   std::string text;
+  if ((data[0] & 4) == 0) text += "`esp0 ";
   if ((data[0] & 1) != 0) text += "`ef1 ";
   if ((data[0] & 2) != 0) text += "`espr1 ";
   text += korvan::fuzz::host_text(data + 1, size - 1);
