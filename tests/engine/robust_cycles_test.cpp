@@ -12,26 +12,12 @@
 namespace korvan::robust {
 namespace {
 
-constexpr const char* kText =
-    "The quick brown fox, aged 42, jumped over 3 lazy dogs. Was it late? It was.";
 constexpr int kRounds = 1000;
 constexpr int kWarmUp = 20;
 // The points where the flushes stop the calls repeat with this period.
 constexpr int kAbortPoints = 400;
 // Bytes the heap may differ by after all rounds: well under one block a round.
 constexpr long kSlack = 512;
-
-class CyclesTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    enter_scratch_folder();
-    ASSERT_EQ(KORVANSTART(), 0);
-  }
-  static void TearDownTestSuite() {
-    KORVANEND();
-    leave_scratch_folder();
-  }
-};
 
 // Heap bytes gained over kRounds rounds of round(i), after warm_up rounds.
 template <class Round>
@@ -42,11 +28,11 @@ long heap_growth(int warm_up, Round round) {
   return heap_in_use() - before;
 }
 
-TEST_F(CyclesTest, AThousandRestartsLeakNothing) {
+TEST(CyclesTest, AThousandRestartsLeakNothing) {
   int failed = 0;
   const long growth = heap_growth(kWarmUp, [&](int) {
     if (KORVANRESTART() != 0) ++failed;
-    if (KORVANPROCESSREMAINING((std::string("`esp0 `espr1 ") + kText).c_str()) != 0) ++failed;
+    if (KORVANPROCESSREMAINING((std::string("`esp0 `espr1 ") + kPlain).c_str()) != 0) ++failed;
     char buffer[512];
     int count = 0;
     KORVANREADPHONEMES(buffer, static_cast<int>(sizeof buffer) - 1, &count);
@@ -69,7 +55,7 @@ void flush_when_due(void* data) {
   }
 }
 
-TEST_F(CyclesTest, AThousandAbortsInTheMiddleOfSpeakingLeakNothing) {
+TEST(CyclesTest, AThousandAbortsInTheMiddleOfSpeakingLeakNothing) {
   int spoken_to_the_end = 0;
   Countdown countdown;
   // The warm-up stops the call once at each point, so that every buffer has grown to what the
@@ -79,7 +65,7 @@ TEST_F(CyclesTest, AThousandAbortsInTheMiddleOfSpeakingLeakNothing) {
     // The text takes about 1,700 drains to speak, of which the first 200 read it.
     countdown.drains = 5 + (i * 37) % kAbortPoints * 4;
     korvan_post_message(flush_when_due, &countdown);
-    const Speech s = speak(kText);
+    const Speech s = speak(kPlain);
     if (s.result == 0) ++spoken_to_the_end;
     korvan_dispatch_messages();
     KORVANFLUSH(0);

@@ -1,5 +1,6 @@
 #include "robust_engine.h"
 
+#include <gtest/gtest.h>
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,6 +42,7 @@ namespace fs = std::filesystem;
 struct Scratch {
   fs::path dir;
   fs::path previous;
+  Speech fresh;
 };
 
 Scratch the_scratch;
@@ -94,8 +96,6 @@ std::string get(std::FILE* f) {
   return s;
 }
 
-}  // namespace
-
 void enter_scratch_folder() {
   Scratch& s = the_scratch;
   s.dir = fs::temp_directory_path() /
@@ -114,6 +114,8 @@ void leave_scratch_folder() {
   fs::remove_all(s.dir, ec);
 }
 
+}  // namespace
+
 Speech speak(const std::string& text) {
   Speech out;
   out.result = KORVANPROCESSREMAINING(("`ef1 `espr1 " + text).c_str());
@@ -121,33 +123,6 @@ Speech speak(const std::string& text) {
   out.phonemes = take_phonemes();
   out.sound = take_sound_files();
   return out;
-}
-
-Speech speak_fresh(const std::string& text) {
-  int ends[2];
-  if (::pipe(ends) != 0) return {};
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(ends[0]);
-    Speech s;
-    if (KORVANSTART() == 0) s = speak(text);
-    std::FILE* f = ::fdopen(ends[1], "wb");
-    put(f, std::to_string(s.result) + " " + std::to_string(s.error));
-    put(f, s.phonemes);
-    put(f, s.sound);
-    std::fclose(f);
-    std::_Exit(0);
-  }
-  ::close(ends[1]);
-  Speech s;
-  std::FILE* f = ::fdopen(ends[0], "rb");
-  std::sscanf(get(f).c_str(), "%d %d", &s.result, &s.error);
-  s.phonemes = get(f);
-  s.sound = get(f);
-  std::fclose(f);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return s;
 }
 
 void within(int seconds, const std::string& what, const std::function<void()>& fn) {
@@ -177,5 +152,55 @@ long heap_in_use() {
   return static_cast<long>(mallinfo2().uordblks);
 #endif
 }
+
+namespace {
+
+// Runs speak(text) on a new engine in a child process, as the host's first call.
+Speech speak_fresh(const std::string& text) {
+  int ends[2];
+  if (::pipe(ends) != 0) return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ends[0]);
+    Speech s;
+    if (KORVANSTART() == 0) s = speak(text);
+    std::FILE* f = ::fdopen(ends[1], "wb");
+    put(f, std::to_string(s.result) + " " + std::to_string(s.error));
+    put(f, s.phonemes);
+    put(f, s.sound);
+    std::fclose(f);
+    std::_Exit(0);
+  }
+  ::close(ends[1]);
+  Speech s;
+  std::FILE* f = ::fdopen(ends[0], "rb");
+  std::sscanf(get(f).c_str(), "%d %d", &s.result, &s.error);
+  s.phonemes = get(f);
+  s.sound = get(f);
+  std::fclose(f);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return s;
+}
+
+class EngineEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    enter_scratch_folder();
+    the_scratch.fresh = speak_fresh(kPlain);
+    ASSERT_EQ(KORVANSTART(), 0);
+  }
+  void TearDown() override {
+    KORVANEND();
+    leave_scratch_folder();
+  }
+};
+
+::testing::Environment* const the_environment =
+    ::testing::AddGlobalTestEnvironment(new EngineEnvironment);
+
+}  // namespace
+
+const Speech& fresh_plain() { return the_scratch.fresh; }
 
 }  // namespace korvan::robust

@@ -1,6 +1,7 @@
 // The engine as a host drives it, for tests of what bad input, restarts and aborts leave behind.
-// Every test runs in its own process (one engine per process) and in a scratch folder holding
-// the dictionary file the build compiled, where the engine also writes its sound files.
+// There is one engine in a process: the test program starts it once, before the first test, in
+// a scratch folder holding the dictionary file the build compiled, where the engine also writes
+// its sound files; it ends it after the last.
 #pragma once
 
 #include <functional>
@@ -17,15 +18,16 @@ struct Speech {
   std::string sound;
 };
 
-// Makes the scratch folder and enters it. Call before the engine starts.
-void enter_scratch_folder();
-void leave_scratch_folder();
+// A voice, a speed and numbers read, so that whatever an earlier text changed would be heard.
+inline constexpr const char* kPlain =
+    "The quick brown fox, aged 42, jumped over 3 lazy dogs. Was it `v4 late? `vs70 It was.";
 
 // Speaks text with the transcription on and the sound written to files; the files are removed.
 Speech speak(const std::string& text);
 
-// Runs speak(text) on a new engine in a child process, as the host's first call.
-Speech speak_fresh(const std::string& text);
+// What a new engine made of kPlain as the host's first call (in a child process, before the
+// engine of the tests started).
+const Speech& fresh_plain();
 
 // Runs fn; when it has not returned within seconds, the process ends with a message naming what.
 void within(int seconds, const std::string& what, const std::function<void()>& fn);

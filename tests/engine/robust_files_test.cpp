@@ -20,14 +20,6 @@ constexpr const char* kText = "One sentence. And a second one, to be written to 
 
 class SoundFileTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    enter_scratch_folder();
-    ASSERT_EQ(KORVANSTART(), 0);
-  }
-  static void TearDownTestSuite() {
-    KORVANEND();
-    leave_scratch_folder();
-  }
   void TearDown() override {
     for (const char* name : {"tessel1.wav", "tessel2.wav"}) fs::remove(name);
   }

@@ -11,10 +11,6 @@
 namespace korvan::robust {
 namespace {
 
-// A voice, a speed and a number read, so that what an absurd text changed would be heard.
-constexpr const char* kPlain =
-    "The quick brown fox, aged 42, jumped over 3 lazy dogs. Was it `v4 late? `vs70 It was.";
-
 std::string repeat(const std::string& piece, std::size_t times) {
   std::string out;
   out.reserve(piece.size() * times);
@@ -42,26 +38,11 @@ const Absurd kAbsurd[] = {
     {"a quotation never closed", "\"" + repeat("It goes on, (and on; ", 20000)},
 };
 
-class RestartTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    enter_scratch_folder();
-    fresh_ = speak_fresh(kPlain);
-    ASSERT_EQ(KORVANSTART(), 0);
-  }
-  static void TearDownTestSuite() {
-    KORVANEND();
-    leave_scratch_folder();
-  }
-  static Speech fresh_;
-};
-
-Speech RestartTest::fresh_;
-
-TEST_F(RestartTest, AbsurdTextEndsInTimeAndARestartSpeaksAsNew) {
-  ASSERT_EQ(fresh_.result, 0) << "error " << fresh_.error;
-  ASSERT_FALSE(fresh_.phonemes.empty());
-  ASSERT_FALSE(fresh_.sound.empty());
+TEST(RestartTest, AbsurdTextEndsInTimeAndARestartSpeaksAsNew) {
+  const Speech& fresh = fresh_plain();
+  ASSERT_EQ(fresh.result, 0) << "error " << fresh.error;
+  ASSERT_FALSE(fresh.phonemes.empty());
+  ASSERT_FALSE(fresh.sound.empty());
   for (const Absurd& a : kAbsurd) {
     // Each absurd text meets the engine as it was new, and the plain text too.
     ASSERT_EQ(KORVANRESTART(), 0) << a.name;
@@ -71,8 +52,8 @@ TEST_F(RestartTest, AbsurdTextEndsInTimeAndARestartSpeaksAsNew) {
     ASSERT_EQ(KORVANRESTART(), 0) << a.name;
     const Speech plain = speak(kPlain);
     EXPECT_EQ(plain.result, 0) << a.name;
-    EXPECT_EQ(plain.phonemes, fresh_.phonemes) << a.name;
-    EXPECT_TRUE(plain.sound == fresh_.sound) << a.name << ": the sound differs";
+    EXPECT_EQ(plain.phonemes, fresh.phonemes) << a.name;
+    EXPECT_TRUE(plain.sound == fresh.sound) << a.name << ": the sound differs";
   }
 }
 

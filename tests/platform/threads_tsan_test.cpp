@@ -49,6 +49,7 @@ TEST(ThreadsTest, PostersAndTimersFeedTheQueueWhileTheEngineDrainsAndKillsTimers
   constexpr int kPosters = 4;
   constexpr int kEach = 2000;
   std::vector<std::thread> posters;
+  posters.reserve(kPosters);
   for (int t = 0; t < kPosters; ++t) {
     posters.emplace_back([] {
       for (int i = 0; i < kEach; ++i) post_message(count_message, nullptr);
