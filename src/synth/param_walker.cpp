@@ -173,8 +173,11 @@ std::int16_t param_value_at(ParamWalker& walker, Stream s, std::int32_t t, bool*
   while (ok && c.end < t) ok = next_segment(walker, c, s);
   if (!ok) *failed = true;
   if (c.change == 0 || c.length == 0) return c.left_value;
-  const long double moved = static_cast<long double>(c.change) * (std::int64_t{t} - c.start);
-  return trunc16(static_cast<double>(moved / c.length + c.left_value));
+  // left_value + change·(t - start)/length, truncated toward zero, in exact integers: the
+  // quotient of the whole sum, since integer division truncates as the conversion would.
+  const std::int64_t sum = std::int64_t{c.change} * (std::int64_t{t} - c.start) +
+                           std::int64_t{c.left_value} * c.length;
+  return trunc16(static_cast<double>(sum / c.length));
 }
 
 std::int32_t range_duration_ms(SyncMark* left, SyncMark* right, Stream ts) {
