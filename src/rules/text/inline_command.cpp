@@ -5,7 +5,6 @@
 // too, so it outlasts the sentence.
 #include "rules/text/inline_command.h"
 
-
 #include "rules/text/command_groups.h"
 #include "rules/text/command_word.h"
 #include "rules/text/inp_text.h"

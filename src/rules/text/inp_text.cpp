@@ -63,9 +63,16 @@ bool is_escaped(const Token* t) {
          field(t, Field::inp_afterslash) == static_cast<std::uint8_t>(Afterslash::yes);
 }
 
+bool is_letter_or_digit(const Token* t) { return is_letter(t) || is_digit(t); }
+bool is_s(const Token* t) { return is(t, InpChar::s) || is(t, InpChar::S); }
+bool is_quote(const Token* t) { return is(t, InpChar::double_quote) || is(t, InpChar::apostrophe); }
+bool is_query(const Token* t) { return is(t, InpChar::question) || is(t, InpChar::exclamation); }
+
 bool at_input_end(SyncMark* p) {
   return first_token_right(Stream::inp, p, vars().input_start.get()) == nullptr;
 }
+
+bool blank_or_end(SyncMark* p) { return at_input_end(p) || is_blank(char_after(p)); }
 
 bool spells(SyncMark* a, SyncMark* b, const LetterString& text) {
   int i = 0;

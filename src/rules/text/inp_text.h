@@ -34,9 +34,15 @@ bool is_blank(const Token* t);
 bool is_upper(const Token* t);
 bool is_vowel_letter(const Token* t);  // a e i o u, either case
 bool is_escaped(const Token* t);
+bool is_letter_or_digit(const Token* t);
+bool is_s(const Token* t);      // "s" or "S"
+bool is_quote(const Token* t);  // a double quote or an apostrophe
+bool is_query(const Token* t);  // "?" or "!"
 
 // True when no character lies between p and the end of the input.
 bool at_input_end(SyncMark* p);
+// A blank or the end of the input follows p.
+bool blank_or_end(SyncMark* p);
 // The characters from a to b spell exactly the text.
 bool spells(SyncMark* a, SyncMark* b, const LetterString& text);
 

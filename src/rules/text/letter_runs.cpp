@@ -10,8 +10,6 @@
 namespace korvan {
 namespace {
 
-bool in_run(const Token* c) { return is_letter(c) || is_digit(c); }
-
 // The blank-separated pieces of text between a and b.
 int pieces(SyncMark* a, SyncMark* b) {
   int n = 0;
@@ -38,7 +36,7 @@ int letter_runs(SyncMark* a, SyncMark* b) {
   end = b;
   for (Token* c = first_token_right(Stream::inp, p, end); c != nullptr;
        c = first_token_right(Stream::inp, p, end)) {
-    if (!in_run(c)) {
+    if (!is_letter_or_digit(c)) {
       p = c->right;
       continue;
     }
@@ -46,7 +44,7 @@ int letter_runs(SyncMark* a, SyncMark* b) {
     Mark r;
     l = c->left;
     r = c->right;
-    for (Token* t = first_token_right(Stream::inp, r, end); in_run(t);
+    for (Token* t = first_token_right(Stream::inp, r, end); is_letter_or_digit(t);
          t = first_token_right(Stream::inp, r, end)) {
       r = t->right;
     }

@@ -20,10 +20,7 @@ SyncMark* skip_blanks_left(SyncMark* p) {
   return p;
 }
 
-bool quote_after_punct(const Token* c) {
-  return (is(c, InpChar::apostrophe) || is(c, InpChar::double_quote)) &&
-         is_punct(char_before(c->left));
-}
+bool quote_after_punct(const Token* c) { return is_quote(c) && is_punct(char_before(c->left)); }
 
 // "word -- word": the dashes and the blanks before them become ", ".
 void dash_run(SyncMark* start, Mark& end) {

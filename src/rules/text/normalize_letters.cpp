@@ -23,7 +23,7 @@ void spell_in_spell_mode(SyncMark* a, SyncMark* b) {
 
 // Behind the longest run of letters and digits from p; p itself when none starts there.
 SyncMark* run_end(SyncMark* p) {
-  for (Token* c = char_after(p); is_letter(c) || is_digit(c); c = char_after(p)) p = c->right;
+  for (Token* c = char_after(p); is_letter_or_digit(c); c = char_after(p)) p = c->right;
   return p;
 }
 
@@ -32,7 +32,6 @@ SyncMark* letter_run_end(SyncMark* p) {
   return p;
 }
 
-bool is_s(const Token* c) { return is(c, InpChar::s) || is(c, InpChar::S); }
 bool is_y(const Token* c) { return is(c, InpChar::y) || is(c, InpChar::Y); }
 
 // The end of the spelled item, or null while a word touching the end of the input may go on.

@@ -11,8 +11,6 @@
 namespace korvan {
 namespace {
 
-bool is_s(const Token* c) { return is(c, InpChar::s) || is(c, InpChar::S); }
-
 // The word token that ends at p, across empty marks leftwards; null when none does.
 Token* word_ending_at(SyncMark* p) {
   for (SyncMark* m = p; m != nullptr; m = prev_empty_mark(Stream::inp, m)) {

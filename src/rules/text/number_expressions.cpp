@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kMaxReadDigits = 12;
 
-bool is_letter_or_digit(const Token* t) { return is_letter(t) || is_digit(t); }
-
 // "3:45" or "12:30" with no digit after the minutes: the mark behind the minutes.
 SyncMark* clock_time(SyncMark* start) {
   SyncMark* e = letters(start).right("{digit}({digit}|):{digit}{digit}");

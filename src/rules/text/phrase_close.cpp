@@ -113,9 +113,7 @@ void deaccent_before_nucleus(Token* nucleus) {
 // Behind the quote directly after b and the blanks that follow.
 SyncMark* next_phrase_start(SyncMark* b) {
   SyncMark* p = b;
-  if (Token* q = char_after(p); is(q, InpChar::double_quote) || is(q, InpChar::apostrophe)) {
-    p = q->right;
-  }
+  if (Token* q = char_after(p); is_quote(q)) p = q->right;
   while (is_blank(char_after(p))) p = behind(p);
   return p;
 }

@@ -23,12 +23,9 @@ constexpr int kExclamation = 4;
 constexpr int kExclamationRun = 5;
 constexpr int kPhraseOnly = 7;
 
-bool is_query(const Token* c) { return is(c, InpChar::question) || is(c, InpChar::exclamation); }
-bool is_quote(const Token* c) { return is(c, InpChar::double_quote) || is(c, InpChar::apostrophe); }
 bool is_closing(const Token* c) {
   return is_quote(c) || is(c, InpChar::close_paren) || is(c, InpChar::close_bracket);
 }
-bool blank_or_end(SyncMark* p) { return at_input_end(p) || is_blank(char_after(p)); }
 
 // The class of the punctuation after a, and b := behind what it takes; 0 for none.
 int classify(SyncMark* a, Mark& b) {

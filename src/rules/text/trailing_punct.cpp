@@ -12,8 +12,6 @@ namespace {
 bool is_close(const Token* c) {
   return is(c, InpChar::close_paren) || is(c, InpChar::close_bracket);
 }
-bool is_quote(const Token* c) { return is(c, InpChar::double_quote) || is(c, InpChar::apostrophe); }
-bool is_query(const Token* c) { return is(c, InpChar::question) || is(c, InpChar::exclamation); }
 
 // Behind the optional bracket and the ending mark ("." a run of "?" and "!", or ":"), or null.
 SyncMark* ending_mark(SyncMark* a) {
@@ -25,8 +23,6 @@ SyncMark* ending_mark(SyncMark* a) {
   for (; is_query(c); c = char_after(p)) p = c->right;
   return p;
 }
-
-bool blank_or_end(SyncMark* p) { return at_input_end(p) || is_blank(char_after(p)); }
 
 // Two blanks, an optional opening quote or bracket, then a capital or no letter at all: p, or
 // behind the opening quote when there is one; null when the gap is no sentence gap.

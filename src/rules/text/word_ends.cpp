@@ -9,11 +9,6 @@
 #include "tessel/notation/rules.h"
 
 namespace korvan {
-namespace {
-
-bool is_s(const Token* c) { return is(c, InpChar::s) || is(c, InpChar::S); }
-
-}  // namespace
 
 int scan_word_end(SyncMark* p) {
   Procedure proc;
