@@ -11,7 +11,7 @@
 namespace korvan {
 namespace {
 
-// "[1hEl2o]": a, b := the ends of the transcription, bracket := the "]".
+// "[1hEl2o]": a := behind the "[" and its digit, close := the "]".
 bool transcription(Token* open, SyncMark*& a, Token*& close) {
   a = open->right;
   Token* c = char_after(a);

@@ -50,7 +50,7 @@ SyncMark* plural_suffix(SyncMark* p) {
 // "th", "s" or "'s" right of p: the mark behind it.
 SyncMark* scale_suffix(SyncMark* p) { return letters(p).right("(th|'s|s)"); }
 
-// The digits after p up to end, as a number of at most 9 digits, and their count.
+// How many digits lie between p and end, and whether all of them are 0.
 struct DigitRun {
   int count = 0;
   bool all_zero = true;
