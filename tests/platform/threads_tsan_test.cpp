@@ -147,6 +147,7 @@ struct Buffers {
       if (round % 31 == 30) stream.reset();
       stream.wait(1);
     }
+    stream.restart();  // a paused stream would never finish
     for (int b = 0; b < kBuffers; ++b) {
       while (queued[b] && !headers[b].done()) stream.wait(5);
     }
