@@ -72,6 +72,15 @@ TEST_F(PhraseEndsTest, NucleusAndPauses) {
   EXPECT_EQ(word_field(Field::word_acc_valu), "--- h l");
 }
 
+TEST_F(PhraseEndsTest, FocusedNucleusDeaccentsTheWordsBeforeIt) {
+  // A focused nucleus takes the stress of the weak word before it, never the sentence's first.
+  EXPECT_EQ(words_of("The big `3 dog ran."), "the big dog ran");
+  EXPECT_EQ(word_field(Field::word_stress_level), "0 0 3 0");
+  // From level 4 on, the whole run of weak words before it as well.
+  EXPECT_EQ(words_of("The big old `4 dog ran."), "the big old dog ran");
+  EXPECT_EQ(word_field(Field::word_stress_level), "0 0 0 4 0");
+}
+
 TEST_F(PhraseEndsTest, WhatEndsASentence) {
   // Two sentences: one blank after a closing quote is enough.
   words_of("\"He left.\" She stayed.");
