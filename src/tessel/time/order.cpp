@@ -22,9 +22,22 @@ int claim_slot(OrderCache& cache, const SyncMark* a, const SyncMark* b) {
   return slot;
 }
 
+// Walks the spine out from b both ways at once, so the answer costs the distance between the
+// two marks rather than b's distance from the spine's end: in a long sentence most questions
+// are about neighbours, and a walk to ^left for every "no" made its rules grow as the square of
+// its length.
 int spine_precedes(const SyncMark* a, const SyncMark* b) {
-  for (const SyncMark* m = b->spine_left; m; m = m->spine_left) {
-    if (m == a) return 1;
+  const SyncMark* left = b->spine_left;
+  const SyncMark* right = b->spine_right;
+  while (left != nullptr || right != nullptr) {
+    if (left != nullptr) {
+      if (left == a) return 1;
+      left = left->spine_left;
+    }
+    if (right != nullptr) {
+      if (right == a) return 0;
+      right = right->spine_right;
+    }
   }
   return 0;
 }
