@@ -50,12 +50,14 @@ bool has_non_consonant(SyncMark* from, SyncMark* to) {
   return false;
 }
 
-// The part from m to root_right: a root of its own through root_lookup, or a bare root morph.
-void make_root(SyncMark* from, SyncMark* to) {
+// The part from..to: a root of its own through root_lookup (true), or a bare root morph for the
+// letter rules (false).
+bool make_root(SyncMark* from, SyncMark* to) {
   Mark l = from;
-  if (call_back(word_callbacks().root_lookup, l, to) == kDone) return;
+  if (call_back(word_callbacks().root_lookup, l, to) == kDone) return true;
   write_one_value(Stream::morph, from, to, static_cast<std::uint8_t>(MorphName::root));
   vars().root_count += 1;
+  return false;
 }
 
 }  // namespace
@@ -66,10 +68,13 @@ int split_into_roots(SyncMark* split) {
   Mark s = split;
   RuleVars& v = vars();
   make_root(s, v.root_right);
-  make_root(v.root_left, s);
+  const bool first_known = make_root(v.root_left, s);
   v.root_right = s;
   v.compound_split = 1;
-  call_back(word_callbacks().es_stem);
+  // A plural -s that ends a bare first part is cut off ("williams|town"); a first part that a
+  // dictionary knows already has the phones of all its letters, and cutting its s would lay the
+  // suffix's phones over them.
+  if (!first_known) call_back(word_callbacks().es_stem);
   return proc.done(kDone);
 }
 

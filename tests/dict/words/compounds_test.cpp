@@ -1,5 +1,6 @@
 // Compounds: the dictionary's split points, the searches by second and by first part, and the
 // words that are never split.
+#include "dict/word_callbacks.h"
 #include "dict/word_dicts.h"
 #include "tessel/notation/rules.h"
 #include "word_text.h"
@@ -77,6 +78,23 @@ TEST_F(CompoundsTest, SplittingLooksTheSecondPartUpFirstAndKeepsTheFirstAsTheRoo
   EXPECT_EQ(vars().compound_split, 1);
   EXPECT_EQ(vars().root_count, 2);
   EXPECT_EQ(t.read(Stream::morph, true), "@1 root . root @2");
+}
+
+int known_root(PointerVar&, SyncMark*) {
+  callback_log().push_back("root_lookup");
+  return 0;
+}
+
+// A first part that a dictionary knows keeps its final s: its phones already cover it.
+TEST_F(CompoundsTest, AKnownFirstPartLosesNoPluralS) {
+  WordText t("williamstown");
+  ASSERT_TRUE(t.ok()) << t.error();
+  word_callbacks().root_lookup = known_root;
+  SyncMark* split = letters(t.word_left(0)).right("williams");
+  EXPECT_EQ(split_into_roots(split), 0);
+  EXPECT_EQ(callback_log(), (std::vector<std::string>{"root_lookup", "root_lookup"}));
+  EXPECT_EQ(vars().root_right.get(), split);
+  EXPECT_EQ(vars().compound_split, 1);
 }
 
 }  // namespace
