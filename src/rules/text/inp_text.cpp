@@ -37,6 +37,19 @@ SyncMark* behind(SyncMark* p) {
 
 SyncMark* gap_end(SyncMark* p) { return p != nullptr ? last_mark_of_gap(p) : nullptr; }
 
+SyncMark* skip_blanks(SyncMark* p) {
+  while (is_blank(char_after(p))) p = behind(p);
+  return p;
+}
+
+SyncMark* letter_run_end(SyncMark* p, SyncMark* limit) {
+  for (Token* c = first_token_right(Stream::inp, p, limit); is_letter(c);
+       c = first_token_right(Stream::inp, p, limit)) {
+    p = c->right;
+  }
+  return p;
+}
+
 InpChar value_of(const Token* t) {
   return t != nullptr ? static_cast<InpChar>(field(t, Field::inp_name)) : InpChar::gap;
 }

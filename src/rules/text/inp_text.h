@@ -23,6 +23,11 @@ Token* char_before(SyncMark* p);
 SyncMark* behind(SyncMark* p);
 // The last mark of the gap at p: rightwards over empty marks of `inp`.
 SyncMark* gap_end(SyncMark* p);
+// Behind the blanks after p; p itself when no blank follows.
+SyncMark* skip_blanks(SyncMark* p);
+// Behind the longest run of letters after p (apostrophes included) that ends at limit at the
+// latest (null: anywhere); p itself when no letter follows.
+SyncMark* letter_run_end(SyncMark* p, SyncMark* limit = nullptr);
 
 InpChar value_of(const Token* t);
 bool is(const Token* t, InpChar c);

@@ -58,14 +58,6 @@ void lower_the_capitals(SyncMark* a, SyncMark* b) {
   }
 }
 
-SyncMark* letter_run_end(SyncMark* p, SyncMark* limit) {
-  for (Token* c = first_token_right(Stream::inp, p, limit); is_letter(c);
-       c = first_token_right(Stream::inp, p, limit)) {
-    p = c->right;
-  }
-  return p;
-}
-
 bool ends_in_apostrophe_s(SyncMark* a, SyncMark* b, SyncMark*& before) {
   Token* s = char_before(b);
   if (!is(s, InpChar::s) && !is(s, InpChar::S)) return false;

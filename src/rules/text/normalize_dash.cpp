@@ -10,11 +10,6 @@
 namespace korvan {
 namespace {
 
-SyncMark* skip_blanks(SyncMark* p) {
-  for (Token* c = char_after(p); is_blank(c); c = char_after(p)) p = c->right;
-  return p;
-}
-
 SyncMark* skip_blanks_left(SyncMark* p) {
   for (Token* c = char_before(p); is_blank(c); c = char_before(p)) p = c->left;
   return p;

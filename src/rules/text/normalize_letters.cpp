@@ -27,11 +27,6 @@ SyncMark* run_end(SyncMark* p) {
   return p;
 }
 
-SyncMark* letter_run_end(SyncMark* p) {
-  for (Token* c = char_after(p); is_letter(c); c = char_after(p)) p = c->right;
-  return p;
-}
-
 bool is_y(const Token* c) { return is(c, InpChar::y) || is(c, InpChar::Y); }
 
 // The end of the spelled item, or null while a word touching the end of the input may go on.

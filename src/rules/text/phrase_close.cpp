@@ -114,8 +114,7 @@ void deaccent_before_nucleus(Token* nucleus) {
 SyncMark* next_phrase_start(SyncMark* b) {
   SyncMark* p = b;
   if (Token* q = char_after(p); is_quote(q)) p = q->right;
-  while (is_blank(char_after(p))) p = behind(p);
-  return p;
+  return skip_blanks(p);
 }
 
 void lay_phrase_and_pause(SyncMark* a, SyncMark* b) {

@@ -57,9 +57,7 @@ int classify(SyncMark* a, Mark& b) {
 // are not its text.
 bool closes_opening_quote(SyncMark* quote_left) {
   Token* close = char_after(quote_left);
-  SyncMark* text_start = vars().text_scan_mark;
-  while (is_blank(char_after(text_start))) text_start = behind(text_start);
-  Token* open = char_after(text_start);
+  Token* open = char_after(skip_blanks(vars().text_scan_mark));
   if (open == nullptr || open == close || value_of(open) != value_of(close)) return false;
   const bool apostrophe = is(close, InpChar::apostrophe);
   for (Token* c = char_after(open->right); c != nullptr; c = char_after(c->right)) {

@@ -19,8 +19,7 @@ int scan_word_end(SyncMark* p) {
 int ellipsis(SyncMark* a, Mark& b) {
   Procedure proc;
   if (!proc) return kFailed;
-  SyncMark* p = a;
-  while (is_blank(char_after(p))) p = behind(p);
+  SyncMark* p = skip_blanks(a);
   for (int i = 0; i < 3; ++i) {
     if (!is(char_after(p), InpChar::period)) return proc.done(kFailed);
     p = behind(p);
