@@ -43,6 +43,13 @@ bool kept_whole(const LetterPattern& ending, WordSet set, bool capitals_too) {
   return capitals_too && first != nullptr && char_case(first) == LetterCase::upper;
 }
 
+// A root a dictionary has already pronounced (a suffix repair looked the stem up: "piggyback" of
+// "piggybacked") is no compound to split: its parts' phones would be laid over its own.
+bool already_pronounced() {
+  SyncMark* left = vars().root_left;
+  return is_defined(left, Stream::phone) && right_link(left, Stream::phone).is_token();
+}
+
 bool has_non_consonant(SyncMark* from, SyncMark* to) {
   for (TokenAt c : tokens(Stream::inp, from, to)) {
     if (!c.has(Field::inp_letter_type, LetterType::con)) return true;
@@ -95,6 +102,7 @@ int split_compound() {
   Procedure proc{Stream::word, Stream::morph};
   if (!proc) return kFailed;
   RuleVars& v = vars();
+  if (already_pronounced()) return proc.done(kFailed);
   if (kept_whole("m[ae]n", WordSet::man_first_parts, true)) return proc.done(kFailed);
   if (kept_whole("land", WordSet::land_first_parts, false)) return proc.done(kFailed);
   if (lookup_compounds(v.root_left, v.root_right) == kDone) return proc.done(kDone);
@@ -115,6 +123,7 @@ int split_compound_by_sets() {
   Procedure proc{Stream::word, Stream::morph};
   if (!proc) return kFailed;
   RuleVars& v = vars();
+  if (already_pronounced()) return proc.done(kFailed);
   if (in_word_set(WordSet::never_compounds, Stream::inp, v.root_left, v.root_right)) {
     return proc.done(kFailed);
   }

@@ -80,6 +80,18 @@ TEST_F(CompoundsTest, SplittingLooksTheSecondPartUpFirstAndKeepsTheFirstAsTheRoo
   EXPECT_EQ(t.read(Stream::morph, true), "@1 root . root @2");
 }
 
+// A root that already has its phones from a dictionary is split by neither search.
+TEST_F(CompoundsTest, APronouncedRootIsNotSplit) {
+  testing::TesselText t("inp: @1 b a l l r o o m @2 | word: @1 1 @2 | phone: @1 b c l r u m @2");
+  ASSERT_TRUE(t.ok()) << t.error();
+  vars().word_left = vars().root_left = t.mark(1);
+  vars().word_right = vars().root_right = t.mark(2);
+  EXPECT_EQ(split_compound(), 90);
+  EXPECT_EQ(split_compound_by_sets(), 90);
+  EXPECT_EQ(vars().compound_split, 0);
+  EXPECT_TRUE(callback_log().empty());
+}
+
 int known_root(PointerVar&, SyncMark*) {
   callback_log().push_back("root_lookup");
   return 0;
