@@ -165,6 +165,9 @@ TEST_F(PronunciationTest, WordsReadByTheirContext) {
       {"A graduate student.", "[0x] [1grA0dZu0Xt] [1stu0dnt]."},
       {"They graduate in May.", "[1De] [1grA0dZu2et] [1In] [1me]."},
       {"It is perfect.", "[1It] [0Xz] [1pR0fXkt]."},
+      {"Do not refuse it.", "[0dX] [1nat] [0rX1fyuz] [1It]."},
+      {"The refuse was collected.", "[0Dx] [1rE2fyus] [0wXz] [0kx1lEk0tXd]."},
+      {"They present it.", "[1De] [0prX1zEnt] [1It]."},
   };
   check(rows);
 }
@@ -197,6 +200,46 @@ TEST_F(PronunciationTest, NumbersSymbolsAndAbbreviationsReadAsWords) {
       {"USA.", "[1yu] [1Es] [1e]."},
       {"FBI.", "[1Ef] [1bi] [1Y]."},
       {"NASA.", "[1nA0sx]."},
+  };
+  check(rows);
+}
+
+// Names of people and places, from the names dictionary or the name rules; after "San" a name
+// is read the Spanish way ("Francisco").
+TEST_F(PronunciationTest, Names) {
+  const Row rows[] = {
+      {"John", "[1Jan]"},
+      {"Mary", "[1me0ri]"},
+      {"James", "[1Jemz]"},
+      {"Robert", "[1ra0bRt]"},
+      {"Elizabeth", "[0x1lI0zx0bXT]"},
+      {"David", "[1de0vId]"},
+      {"Susan", "[1su0zxn]"},
+      {"Charles", "[1Carlz]"},
+      {"Christopher", "[1krI0stx0fR]"},
+      {"Matthew", "[1mA2Tyu]"},
+      {"Richard", "[1rI0tSRd]"},
+      {"Sarah", "[1ser0x]"},
+      {"Johnson", "[1Jan0sxn]"},
+      {"Williams", "[1wIl0yxmz]"},
+      {"Miller", "[1mIl0R]"},
+      {"Rodriguez", "[0ra1dri0gEz]"},
+      {"Martinez", "[0mar1ti0nEz]"},
+      {"Hernandez", "[0hR1nAn0dEz]"},
+      {"Lopez", "[1lo0pEz]"},
+      {"Thompson", "[1tamp0sxn]"},
+      {"Walker", "[1wc0kR]"},
+      {"Harris", "[1her0Xs]"},
+      {"Mitchell", "[1mI0tSxl]"},
+      {"Chicago", "[0Sx1ka0go]"},
+      {"Boston", "[1ba0stxn]"},
+      {"California", "[2kA0lx1fcr0nyx]"},
+      {"Jerusalem", "[0JR1u0sx0lxm]"},
+      {"Mexico", "[1mEk0sX0ko]"},
+      {"Africa", "[1A0frx0ka]"},
+      {"Europe", "[1yur0xp]"},
+      {"San Francisco.", "[1sAn] [0frAn1sI0sko]."},
+      {"Los Angeles.", "[1loz] [1An0Jx0lIs]."},
   };
   check(rows);
 }
