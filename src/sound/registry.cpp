@@ -20,26 +20,26 @@ SoundRegistry& registry() { return the_registry; }
 
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool same_text(const char* a, const char* b) {
-  if (a == nullptr || b == nullptr) return false;
-  for (; *a != '\0' && ascii_lower(*a) == ascii_lower(*b); ++a, ++b) {
-  }
-  return ascii_lower(*a) == ascii_lower(*b);
-}
-
 // Descriptions are searched first, then names, then extensions.
 const SoundDeviceKind* find_from(const char* key, int first) {
   const SoundRegistry& r = registry();
   for (const char* SoundDeviceKind::*field :
        {&SoundDeviceKind::description, &SoundDeviceKind::name, &SoundDeviceKind::extension}) {
     for (int i = first; i < r.count; ++i) {
-      if (same_text(r.kinds[i]->*field, key)) return r.kinds[i];
+      if (equal_ignoring_case(r.kinds[i]->*field, key)) return r.kinds[i];
     }
   }
   return nullptr;
 }
 
 }  // namespace
+
+bool equal_ignoring_case(const char* a, const char* b) {
+  if (a == nullptr || b == nullptr) return false;
+  for (; *a != '\0' && ascii_lower(*a) == ascii_lower(*b); ++a, ++b) {
+  }
+  return ascii_lower(*a) == ascii_lower(*b);
+}
 
 int register_sound_kinds() {
   SoundRegistry& r = registry();

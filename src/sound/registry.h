@@ -37,6 +37,10 @@ const SoundDeviceKind* sound_kind_at(int i);
 // over). nullptr when none accepts or no file is open.
 const SoundDeviceKind* sound_kind_probe(SoundDevice* dev);
 
+// Whether two texts are equal when ASCII case is ignored ("WAV" and "wav"); false when either is
+// null.
+bool equal_ignoring_case(const char* a, const char* b);
+
 // The up to three characters after the last "." of name ("a.b.wave" gives "wav"; "" without a
 // "."), in one buffer that the next call overwrites.
 const char* name_extension(const char* name);

@@ -1,20 +1,10 @@
 #include "synth/frame_params.h"
 
+#include "sound/registry.h"
 #include "tessel/core/schema.h"
 #include "tessel/io/error.h"
 
 namespace korvan {
-namespace {
-
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
-
-bool same_name(const char* a, const char* b) {
-  for (; *a != '\0' && ascii_lower(*a) == ascii_lower(*b); ++a, ++b) {
-  }
-  return ascii_lower(*a) == ascii_lower(*b);
-}
 
 const std::array<const char*, kParamNameCount> kParamNames = {
     "ui",  "f0",  "av",  "oq",  "tl",  "fl",  "di",  "ah",  "af",  "f1",  "b1",  "df1", "db1",
@@ -62,11 +52,11 @@ int map_param_streams(ParamStreamMap& map) {
     const Stream stream = stream_at(s);
     const char* name = get_stream_name(stream);
     for (std::size_t p = 0; p < kFrameValues; ++p) {
-      if (same_name(kParamNames[p], name) && is_name_valued_field(stream, 0) == 0) {
+      if (equal_ignoring_case(kParamNames[p], name) && is_name_valued_field(stream, 0) == 0) {
         map[p] = static_cast<std::int8_t>(s);
       }
     }
-    if (same_name(kParamNames[kFrameValues], name) && is_time_stream(stream) != 0) {
+    if (equal_ignoring_case(kParamNames[kFrameValues], name) && is_time_stream(stream) != 0) {
       map[kFrameValues] = static_cast<std::int8_t>(s);
     }
   }

@@ -23,9 +23,6 @@ extern const std::array<ParamDefault, kFrameValues + 1> kParamDefaults;
 // Every value zero, then each default stored.
 KlattFrame default_klatt_frame();
 
-// Whether two names are equal when ASCII case is ignored ("F0" and "f0").
-bool same_name(const char* a, const char* b);
-
 // The stream number that feeds each frame value, kNoParamStream for none; the last entry is the
 // time stream.
 inline constexpr std::int8_t kNoParamStream = -10;

@@ -92,7 +92,8 @@ KlattSoundLink klatt_sound_link() {
 }
 
 bool output_name_differs(const RunklattState& s, const char* output) {
-  return !s.device || !same_name(device_or_audio(s.device->name), device_or_audio(output));
+  return !s.device ||
+         !equal_ignoring_case(device_or_audio(s.device->name), device_or_audio(output));
 }
 
 int open_output_device(RunklattState& s, const char* output, std::int32_t rate) {
@@ -144,7 +145,7 @@ int close_after_synthesis(RunklattState& s) {
     }
     if (!ok) {
       report_error("RUNKLATT", "Can't finish writing %s",
-                   same_name(name, kAudioDevice) ? shown_name("") : name);
+                   equal_ignoring_case(name, kAudioDevice) ? shown_name("") : name);
     }
   }
   s.last_playing = platform::clock_ms();
