@@ -217,7 +217,7 @@ std::int16_t adcache_open(const SoundDeviceKind* kind, SoundDevice* dev) {
     return 0;
   }
   s->real = *dev;
-  s->real.name = "audio.dev";
+  s->real.name = kAudioDeviceName;
   s->real.priv = nullptr;
   if (!open_real(kind, *s)) {
     delete s;

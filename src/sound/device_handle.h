@@ -11,6 +11,10 @@
 
 namespace korvan {
 
+// The name under which the audio output is opened; it selects the first kind with extension
+// "dev", the adaptive cache.
+inline constexpr const char* kAudioDeviceName = "audio.dev";
+
 // All fields zero.
 void device_init(SoundDevice* dev);
 

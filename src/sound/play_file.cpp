@@ -34,7 +34,7 @@ int play_device(SoundDevice* dev) {
   if (sound_kind_find("dev") == nullptr) return 0;
   SoundDevice audio{};
   device_init(&audio);
-  device_set_name(&audio, "audio.dev");
+  device_set_name(&audio, kAudioDeviceName);
   const bool was_closed = dev->state == DeviceState::closed;
   if (dev->state != DeviceState::reading) {
     device_close(dev);

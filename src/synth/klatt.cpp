@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "sound/device_handle.h"
 #include "synth/fixed_point.h"
 #include "synth/klatt_output.h"
 #include "tessel/io/error.h"
@@ -19,7 +20,7 @@ bool attach_device(KlattState& s) {
   KlattConfig& c = s.config;
   if (c.output_mode == OutputMode::own_device) {
     if (s.link.open_device == nullptr) return false;
-    s.own_device = s.link.open_device("audio.dev", trunc32(c.sr), c.sample_bits);
+    s.own_device = s.link.open_device(kAudioDeviceName, trunc32(c.sr), c.sample_bits);
     if (s.own_device == nullptr) return false;
   }
   if (c.output_mode == OutputMode::own_device || c.output_mode == OutputMode::caller_device) {

@@ -15,12 +15,11 @@
 namespace korvan {
 namespace {
 
-constexpr const char* kAudioDevice = "audio.dev";
 constexpr std::int16_t kCloseTickMs = 1000;
 constexpr std::int64_t kSilenceBeforeClose = 2000;
 
 const char* device_or_audio(const char* name) {
-  return name == nullptr || name[0] == '\0' ? kAudioDevice : name;
+  return name == nullptr || name[0] == '\0' ? kAudioDeviceName : name;
 }
 
 // How a message names the output: "audio device" for the audio device.
@@ -145,7 +144,7 @@ int close_after_synthesis(RunklattState& s) {
     }
     if (!ok) {
       report_error("RUNKLATT", "Can't finish writing %s",
-                   equal_ignoring_case(name, kAudioDevice) ? shown_name("") : name);
+                   equal_ignoring_case(name, kAudioDeviceName) ? shown_name("") : name);
     }
   }
   s.last_playing = platform::clock_ms();
