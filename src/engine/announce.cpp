@@ -5,7 +5,7 @@
 #include "engine/engine_vars.h"
 #include "engine/pipeline.h"
 #include "engine/stages.h"
-#include "engine/synth_link.h"
+#include "engine/synthesis.h"
 #include "engine/tessel_steps.h"
 #include "tessel/io/logical_file.h"
 #include "tessel/notation/rules.h"

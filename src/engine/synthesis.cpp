@@ -55,6 +55,8 @@ FloatVar float_cell(double v) {
   return c;
 }
 
+// The settings, and the frame parameters the voice fixes for the whole range: df1, btz, b3f and
+// b4f. 0, or 1 when the synthesizer failed.
 int render(int file, SyncMark* from, SyncMark* to, double total, double so_far) {
   EngineVars& e = engine_vars();
   IntVar n = int_cell(file);
@@ -116,6 +118,12 @@ void trim_time_stream() {
 }
 
 }  // namespace
+
+int announce_to_synthesizer() {
+  EngineVars& e = engine_vars();
+  return render(e.output_file_number, vars().tessel_start, vars().tessel_start, e.synth_duration,
+                e.synth_start);
+}
 
 int set_synth_settings(const std::uint8_t* k) {
   EngineVars& e = engine_vars();
