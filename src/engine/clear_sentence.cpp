@@ -44,7 +44,6 @@ int clear_sentence() {
   Procedure proc;
   if (!proc) return kFailed;
   RuleVars& v = vars();
-  EngineVars& e = engine_vars();
   v.input_read_flag = 0;
   if (!any_token_between(Stream::word, v.tessel_start, v.tessel_end) &&
       !any_token_between(Stream::inp, v.text_scan_mark, v.input_start)) {
@@ -60,7 +59,6 @@ int clear_sentence() {
   v.word_left = nullptr;
   v.word_template.set(Field::word_name, 0);
   v.read_next_chunk = 1;
-  (void)e;
   delete_leading_blanks();
   return proc.done(kDone);
 }

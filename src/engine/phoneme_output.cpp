@@ -6,9 +6,9 @@
 #include "engine/engine_vars.h"
 #include "engine/tessel_steps.h"
 #include "tessel/core/marks.h"
-#include "tessel/core/projection.h"
 #include "tessel/io/logical_file.h"
 #include "tessel/notation/rules.h"
+#include "tessel/notation/walk.h"
 
 namespace korvan {
 namespace {
@@ -36,12 +36,8 @@ std::uint8_t field(const Token* t, std::uint8_t* (*get)(std::uint8_t*)) {
 char symbol(std::uint8_t phone) { return kPhoneNames[phone][0]; }
 
 // A sync mark of s lies in m's gap of the phone stream.
-bool gap_has(const SyncMark* m, Stream s) {
-  SyncMark* p = gap_start(const_cast<SyncMark*>(m), Stream::phone);
-  for (; p != nullptr; p = next_empty_mark(Stream::phone, p)) {
-    if (is_defined(p, s)) return true;
-  }
-  return false;
+bool gap_has(SyncMark* m, Stream s) {
+  return gap_right_has(Stream::phone, gap_start(m, Stream::phone), s);
 }
 
 // root_right lies one or more phones after `next`, before the word's end.
@@ -119,21 +115,17 @@ Token* write_phone(std::string& out, Token* p, Token* next, bool first_of_syllab
   return p;
 }
 
-// m, or the first mark of s after it when m is not defined in s.
-SyncMark* in_stream(Stream s, SyncMark* m) {
-  return is_defined(m, s) ? m : sync_neighbour(Side::right, true, m, s).mark();
-}
-
 char stress_digit(int stress) { return stress == 1 ? '1' : stress == 2 ? '2' : '0'; }
 
 void write_word(std::string& out, const Token* word) {
   out += '[';
   for (TokenAt syl :
-       tokens(Stream::syllable, in_stream(Stream::syllable, word->left), word->right)) {
+       tokens(Stream::syllable, nearest_right(Stream::syllable, word->left), word->right)) {
     const int stress = field_value<std::int16_t>(get_syllable_name(syl.record()));
     out += stress_digit(stress);
     bool first = true;
-    for (Token* p = token_between(Stream::phone, in_stream(Stream::phone, syl.left()), syl.right());
+    for (Token* p =
+             token_between(Stream::phone, nearest_right(Stream::phone, syl.left()), syl.right());
          p != nullptr;) {
       Token* next = token_between(Stream::phone, p->right, syl.right());
       Token* taken = write_phone(out, p, next, first, syl.left(), word->right, stress);
@@ -197,7 +189,7 @@ void transcribe(std::string& out, CollectPlace& at, SyncMark* to, int after, boo
   for (TokenAt phrase : tokens(Stream::inton_phr, at.phrase, v.tessel_end)) {
     SyncMark* from = at.word != nullptr && is_defined(at.word, Stream::word)
                          ? at.word
-                         : in_stream(Stream::word, phrase.left());
+                         : nearest_right(Stream::word, phrase.left());
     for (Token* w = token_between(Stream::word, from, phrase.right()); w != nullptr;
          w = token_between(Stream::word, w->right, phrase.right())) {
       if (starts_at(w, to)) {

@@ -8,18 +8,12 @@
 #include "engine/stages.h"
 #include "engine/tessel_steps.h"
 #include "tessel/core/marks.h"
-#include "tessel/core/projection.h"
 #include "tessel/notation/rules.h"
+#include "tessel/notation/walk.h"
 #include "tessel/time/duration.h"
 
 namespace korvan {
 namespace {
-
-// The nearest mark of s at m or on that side of it.
-SyncMark* nearest_mark(Stream s, SyncMark* m, Side side) {
-  if (m == nullptr || is_defined(m, s)) return m;
-  return sync_neighbour(side, true, m, s).mark();
-}
 
 // The mark of inton_phr in m's gap of the word stream, preferring one where a phrase begins
 // (begins: true) or ends; null when the gap holds none.
@@ -45,8 +39,7 @@ void bind_phrase() {
   if (v.group_left.get() == v.tessel_start.get()) e.phrase_seen = nullptr;
   SyncMark* left = phrase_mark_in_gap(v.group_left, true);
   if (left == nullptr)
-    left = e.phrase_seen ? e.phrase_seen.get()
-                         : nearest_mark(Stream::inton_phr, v.group_left, Side::left);
+    left = e.phrase_seen ? e.phrase_seen.get() : nearest_left(Stream::inton_phr, v.group_left);
   SyncMark* right = phrase_mark_in_gap(v.group_right, false);
   SyncMark* last_inside = nullptr;
   SyncMark* end_gap = gap_end(v.group_right, Stream::word);
@@ -61,8 +54,7 @@ void bind_phrase() {
   if (last_inside != nullptr) left = last_inside;
   if (right == nullptr && left != nullptr) {
     Token* phrase = right_link(left, Stream::inton_phr).token();
-    right = phrase != nullptr ? phrase->right
-                              : nearest_mark(Stream::inton_phr, v.group_right, Side::right);
+    right = phrase != nullptr ? phrase->right : nearest_right(Stream::inton_phr, v.group_right);
   }
   v.phrase_left = left;
   v.phrase_right = right;
@@ -108,8 +100,8 @@ void time_group() {
 // A voice with a speaking rate other than 1.0 stretches the durations under it.
 void stretch_group() {
   RuleVars& v = vars();
-  SyncMark* from = gap_start(nearest_mark(Stream::klatt, v.group_left, Side::left), Stream::klatt);
-  SyncMark* to = nearest_mark(Stream::klatt, v.group_right, Side::right);
+  SyncMark* from = gap_start(nearest_left(Stream::klatt, v.group_left), Stream::klatt);
+  SyncMark* to = nearest_right(Stream::klatt, v.group_right);
   for (TokenAt t : tokens(Stream::klatt, from, to)) {
     const double stretch = field_value<double>(get_klatt_stretch_fac(t.record()));
     if (stretch == 1.0) continue;
@@ -143,7 +135,7 @@ void group_words() {
 void end_of_sentence() {
   RuleVars& v = vars();
   EngineVars& e = engine_vars();
-  if (e.speech_off == 0 && vars().streaming_flag == 0) {
+  if (e.speech_off == 0 && v.streaming_flag == 0) {
     if (gap_start(v.group_left, Stream::word) == v.utterance_start.get()) {
       run_stage(stages().reset_param_streams);
     }
@@ -177,7 +169,7 @@ void run_group() {
   if (v.whole_sentence_group == 1) {
     v.group_left = v.utterance_start;
     v.group_right = v.input_start;
-    if (vars().streaming_flag == 1) {
+    if (v.streaming_flag == 1) {
       announce_sentence();
       v.group_left = v.utterance_start;
       v.group_right = v.input_start;
@@ -193,7 +185,7 @@ int sentence_pipeline() {
   if (!proc) return kFailed;
   RuleVars& v = vars();
   EngineVars& e = engine_vars();
-  if (e.speech_off == 0 && vars().streaming_flag == 1 && v.whole_sentence_group == 0) {
+  if (e.speech_off == 0 && v.streaming_flag == 1 && v.whole_sentence_group == 0) {
     announce_sentence();
   }
   v.group_right = v.tessel_start;

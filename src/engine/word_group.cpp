@@ -16,12 +16,7 @@ bool is_function_word(Token* t) {
 
 // A mark of inton_phr lies in m's gap of the word stream (reached over marks only).
 bool phrase_mark_at(SyncMark* m) {
-  for (SyncMark* p = gap_start(m, Stream::word); p != nullptr;
-       p = next_empty_mark(Stream::word, p)) {
-    if (is_defined(p, Stream::inton_phr)) return true;
-    if (p == gap_end(m, Stream::word)) break;
-  }
-  return false;
+  return gap_right_has(Stream::word, gap_start(m, Stream::word), Stream::inton_phr);
 }
 
 SyncMark* right_of_next_word(SyncMark* m, const SyncMark* limit, SyncMark* fallback) {
