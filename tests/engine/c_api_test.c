@@ -54,6 +54,11 @@ static void start_and_process(void) {
   CHECK(KORVANPROCESSREMAINING(NULL) == 0 && last_error() == 0);
   CHECK(KORVANGETLASTERROR(NULL, NULL) == 0);
   CHECK(KORVANGETINPUTCHARCOUNT() == 0);
+  /* A spelled back quote in a sentence that the next call finishes, rendered whole: the walk
+   * over its acoustic nuclei once went back to an earlier nucleus for ever. Both calls return. */
+  KORVANPROCESSSENTENCES("`eq100 a. ` d");
+  KORVANPROCESSREMAINING(NULL);
+  CHECK(KORVANRESTART() == 0);
 }
 
 static void read_phonemes(void) {

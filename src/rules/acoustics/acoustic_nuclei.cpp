@@ -94,14 +94,14 @@ int acoustic_nuclei(SyncMark* from, SyncMark* to, int* hiatus) {
     }
     const Position start = nucleus_start(flag);
     const Position stop = nucleus_end(flag);
-    SyncMark* after = v.nucleus_right;
     if (start.timed || stop.timed || distinct(start.mark, stop.mark)) {
       const auto anuc = static_cast<std::uint8_t>(AcoustNucName::anuc);
-      if (write_symbol(Stream::acoust_nuc, span(start, stop), anuc) == kDone) {
-        after = edited_right();
-      }
+      write_symbol(Stream::acoust_nuc, span(start, stop), anuc);
     }
-    SyncMark* next = gap_end_right_of(Stream::nucleus, after);
+    // On from the nucleus's own end, in whose gap the acoustic nucleus ends. The end of what was
+    // written can lie behind the nucleus, and walking on from there went back to an earlier
+    // nucleus for ever.
+    SyncMark* next = gap_end_right_of(Stream::nucleus, v.nucleus_right);
     if (next == nullptr) break;
     v.nucleus_left = next;
   }
