@@ -21,6 +21,12 @@ constexpr std::int64_t range_high(SampleRange r) {
   return std::int64_t{r.zero} + (r.max > 0 ? r.max : 0);
 }
 
+// The range of PCM samples that are unsigned at 8 bits and signed at 16, as in WAVE files and on
+// the waveform output: {128, 127} for 8 bits, {0, 32767} for 16.
+constexpr SampleRange pcm_range(int bits) {
+  return bits == 8 ? SampleRange{128, 127} : SampleRange{0, 32767};
+}
+
 // Clamps s into range r.
 std::int32_t saturate(SampleRange r, std::int64_t s);
 

@@ -33,8 +33,6 @@ using platform::WaveResult;
 // How long a wait sleeps between looks at the buffers and the message queue.
 constexpr int kWaitSliceMs = 5;
 constexpr int kFirstConversionCapacity = 64;
-constexpr SampleRange kRange8{128, 127};
-constexpr SampleRange kRange16{0, 32767};
 
 struct WaveDeviceState {
   platform::WaveOutput* output = nullptr;  // nullptr: ALSA
@@ -273,7 +271,7 @@ class WinAudioDevice {
 
   std::int32_t rate() const { return format_.rate; }
   std::int16_t bits() const { return format_.bits; }
-  SampleRange range() const { return format_.bits == 8 ? kRange8 : kRange16; }
+  SampleRange range() const { return pcm_range(format_.bits); }
   template <typename T>
   bool queue(const T* samples, int count);
   bool finish();
@@ -459,7 +457,7 @@ std::int16_t winaudio_close(SoundDevice* dev) {
 }
 
 std::int16_t winaudio_sample_range(SoundDevice* dev, SampleRange* out) {
-  *out = dev->bits == 8 ? kRange8 : kRange16;
+  *out = pcm_range(dev->bits);
   return dev->bits;
 }
 

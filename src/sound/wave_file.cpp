@@ -8,6 +8,7 @@
 #include "sound/byte_order.h"
 #include "sound/registry.h"
 #include "sound/sample_blocks.h"
+#include "sound/sample_range.h"
 
 namespace korvan {
 namespace {
@@ -26,10 +27,6 @@ struct WaveFile {
 WaveFile* wave(SoundDevice* dev) { return static_cast<WaveFile*>(dev->priv); }
 
 int width(const WaveFile& w) { return w.bits / 8; }
-
-SampleRange range_of_bits(std::int16_t bits) {
-  return bits == 8 ? SampleRange{128, 127} : SampleRange{0, 32767};
-}
 
 struct WaveFormat {
   std::int32_t rate = 0;
@@ -71,7 +68,7 @@ std::int16_t open_read(SoundDevice* dev) {
   w->rate = format.rate;
   w->bits = format.bits;
   w->samples = format.bits == 16 ? format.data_bytes / 2 : format.data_bytes;
-  w->range = range_of_bits(format.bits);
+  w->range = pcm_range(format.bits);
   dev->priv = w;
   dev->kind = wave_kind();
   dev->rate = format.rate;
@@ -87,7 +84,7 @@ std::int16_t open_write(SoundDevice* dev) {
   dev->bits = dev->bits <= 8 ? 8 : 16;
   w->rate = dev->rate;
   w->bits = dev->bits;
-  w->range = range_of_bits(dev->bits);
+  w->range = pcm_range(dev->bits);
   dev->priv = w;
   return 1;
 }
