@@ -3,6 +3,7 @@
 // Numbers: a freed mark's number goes on a free list and is handed to the next new mark, so
 // numbers stay small, unique among live marks and fixed for a mark's life. A reset starts again
 // at 1, which makes ^left 1 and ^right 2.
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <vector>
@@ -121,11 +122,40 @@ void set_right_link(SyncMark* m, Stream s, Link x) { m->links[index_of(s)].right
 void set_spine_left(SyncMark* m, SyncMark* x) { m->spine_left = x; }
 void set_spine_right(SyncMark* m, SyncMark* x) { m->spine_right = x; }
 
+namespace {
+
+// Place numbers are kPlaceStep apart when the spine is numbered afresh; its last mark (^right)
+// stays at kPlaceEnd, far beyond, so that marks added before it find room for a long time.
+constexpr std::uint64_t kPlaceStep = std::uint64_t{1} << 32;
+constexpr std::uint64_t kPlaceEnd = std::uint64_t{1} << 63;
+
+void number_spine(SyncMark* m) {
+  while (m->spine_left != nullptr) m = m->spine_left;
+  std::uint64_t place = kPlaceStep;
+  for (; m != nullptr; m = m->spine_right, place += kPlaceStep) {
+    m->spine_place = m->spine_right == nullptr && place < kPlaceEnd ? kPlaceEnd : place;
+  }
+}
+
+// m's place between its spine neighbours: a step right of the left one, or halfway when they
+// are closer than two steps.
+void take_place(SyncMark* m) {
+  const SyncMark* l = m->spine_left;
+  const SyncMark* r = m->spine_right;
+  const std::uint64_t low = l != nullptr ? l->spine_place : 0;
+  const std::uint64_t high = r != nullptr ? r->spine_place : kPlaceEnd + kPlaceEnd / 2;
+  if (high <= low || high - low < 2) return number_spine(m);
+  m->spine_place = low + std::min((high - low) / 2, kPlaceStep);
+}
+
+}  // namespace
+
 void spine_insert_after(SyncMark* m, SyncMark* r) {
   m->spine_left = r;
   m->spine_right = r->spine_right;
   if (r->spine_right) r->spine_right->spine_left = m;
   r->spine_right = m;
+  take_place(m);
   ++tessel_state().spine_changes;
 }
 
@@ -134,8 +164,18 @@ void spine_insert_before(SyncMark* m, SyncMark* q) {
   m->spine_left = q->spine_left;
   if (q->spine_left) q->spine_left->spine_right = m;
   q->spine_left = m;
+  take_place(m);
   ++tessel_state().spine_changes;
 }
+
+void spine_start(SyncMark* left, SyncMark* right) {
+  left->spine_right = right;
+  right->spine_left = left;
+  left->spine_place = kPlaceStep;
+  right->spine_place = kPlaceEnd;
+}
+
+bool on_spine(const SyncMark* m) { return m->spine_left != nullptr || m->spine_right != nullptr; }
 
 void spine_unlink(SyncMark* m) {
   if (m->spine_left) m->spine_left->spine_right = m->spine_right;

@@ -44,10 +44,15 @@ void set_right_link(SyncMark* m, Stream s, Link x);
 void set_spine_left(SyncMark* m, SyncMark* x);
 void set_spine_right(SyncMark* m, SyncMark* x);
 
-// Spine edits; each bumps the spine change counter.
+// Spine edits; each bumps the spine change counter. An inserted mark takes a place number
+// between its neighbours', so that the order of two marks on the spine is the order of their
+// numbers; where two neighbours leave no number between them the spine is numbered afresh.
 void spine_insert_after(SyncMark* m, SyncMark* r);
 void spine_insert_before(SyncMark* m, SyncMark* q);
 void spine_unlink(SyncMark* m);
+// The place numbers of a new spine of two marks.
+void spine_start(SyncMark* left, SyncMark* right);
+bool on_spine(const SyncMark* m);
 
 // The number of streams m is defined in.
 int defined_count(const SyncMark* m);

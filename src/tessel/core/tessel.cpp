@@ -131,8 +131,7 @@ int tessel_reset(bool with_tokens) {
   if (with_tokens) {
     for (int i = 0; i < kStreamCount; ++i) empty_stream(stream_at(i));
   }
-  left->spine_right = right;
-  right->spine_left = left;
+  spine_start(left, right);
   ++t.spine_changes;
   if (core().hooks.cursor_reset) core().hooks.cursor_reset();
   t.empty = true;

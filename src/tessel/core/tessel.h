@@ -74,9 +74,10 @@ struct SyncMark {
   std::uint64_t boundary;  // bit s: boundary bit of stream s, set by rules
   SyncMark* spine_left;
   SyncMark* spine_right;
-  SyncMark* queue_link;   // projection search queue
-  SyncMark* search_link;  // projection search walker
-  SyncMark* l_link;       // work references
+  std::uint64_t spine_place;  // grows from left to right along the spine (marks.h)
+  SyncMark* queue_link;       // projection search queue
+  SyncMark* search_link;      // projection search walker
+  SyncMark* l_link;           // work references
   SyncMark* r_link;
   std::uint16_t number;  // unique among live marks; ^left is 1, ^right 2
   std::uint8_t flags;    // MarkFlag

@@ -22,11 +22,11 @@ int claim_slot(OrderCache& cache, const SyncMark* a, const SyncMark* b) {
   return slot;
 }
 
-// Walks the spine out from b both ways at once, so the answer costs the distance between the
-// two marks rather than b's distance from the spine's end: in a long sentence most questions
-// are about neighbours, and a walk to ^left for every "no" made its rules grow as the square of
-// its length.
+// Two marks on the spine compare by their place numbers. Otherwise the spine is walked out
+// from b both ways at once, so the answer costs the distance between the two marks rather than
+// b's distance from the spine's end.
 int spine_precedes(const SyncMark* a, const SyncMark* b) {
+  if (on_spine(a) && on_spine(b)) return a->spine_place < b->spine_place ? 1 : 0;
   const SyncMark* left = b->spine_left;
   const SyncMark* right = b->spine_right;
   while (left != nullptr || right != nullptr) {

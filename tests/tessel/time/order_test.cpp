@@ -51,6 +51,21 @@ TEST_F(SpineOrderTest, AnswersAreCachedUntilTheSpineChanges) {
   EXPECT_EQ(hits(mark(4), mark(2)), 1);
 }
 
+// Each new mark goes straight after mark 2, between it and the last one made, so the room
+// between two neighbours runs out many times over and the spine is renumbered under the marks.
+TEST_F(SpineOrderTest, MarksCrowdedIntoOneGapKeepTheirOrder) {
+  std::vector<SyncMark*> made;
+  for (int i = 0; i < 100; ++i) made.push_back(new_sync_beside(Stream::Ms, mark(2), false));
+  std::vector<SyncMark*> order = {mark(1), mark(2)};
+  order.insert(order.end(), made.rbegin(), made.rend());
+  order.insert(order.end(), {mark(3), mark(4)});
+  for (std::size_t i = 0; i < order.size(); i += 7) {
+    for (std::size_t j = 0; j < order.size(); j += 5) {
+      EXPECT_EQ(sync_precedes(order[i], order[j]), i < j ? 1 : 0) << i << " " << j;
+    }
+  }
+}
+
 TEST_F(SpineOrderTest, OftenAskedPairsOutliveTheOthers) {
   for (int i = 0; i < 13; ++i) sync_precedes(mark(1), mark(2));
   // Fifty more pairs: every other slot is taken over, the frequent pair stays.
