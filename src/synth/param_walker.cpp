@@ -7,7 +7,9 @@
 // timed mark where the value changes.
 #include "synth/param_walker.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 
 #include "synth/fixed_point.h"
@@ -175,9 +177,11 @@ std::int16_t param_value_at(ParamWalker& walker, Stream s, std::int32_t t, bool*
   if (c.change == 0 || c.length == 0) return c.left_value;
   // left_value + change·(t - start)/length, truncated toward zero, in exact integers: the
   // quotient of the whole sum, since integer division truncates as the conversion would.
-  const std::int64_t sum = std::int64_t{c.change} * (std::int64_t{t} - c.start) +
-                           std::int64_t{c.left_value} * c.length;
-  return trunc16(static_cast<double>(sum / c.length));
+  const std::int64_t sum =
+      std::int64_t{c.change} * (std::int64_t{t} - c.start) + std::int64_t{c.left_value} * c.length;
+  const std::int64_t value = sum / c.length;
+  return static_cast<std::int16_t>(std::clamp<std::int64_t>(
+      value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
 std::int32_t range_duration_ms(SyncMark* left, SyncMark* right, Stream ts) {
