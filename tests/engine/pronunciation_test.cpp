@@ -141,6 +141,7 @@ TEST_F(PronunciationTest, FunctionWordsReduceInsideAPhrase) {
 TEST_F(PronunciationTest, WordsReadByTheirContext) {
   const Row rows[] = {
       {"They live in a live show.", "[1De] [1lIv] [1In] [0x] [1lYv] [1So]."},
+      {"I will record the record.", "[1Y] [1wIl] [0rX1kcrd] [0Dx] [1rE0kRd]."},
       {"Close the door, it is close.", "[1kloz] [0DX] [1dcr],  [1It] [0Xz] [1klos]."},
       {"They are close friends.", "[1De] [0R] [1klos] [1frEndz]."},
       {"Sit closer.", "[1sIt] [1klo0sR]."},
