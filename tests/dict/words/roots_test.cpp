@@ -45,7 +45,7 @@ TEST_F(RootsTest, Roots1ReadTheLettersAroundTheRoot) {
       {"live|ly", 1, 2, "l Y v"},
       {"live|stock", 1, 2, "l Y v"},
       {"live", 1, 2, "l I v"},
-      {"extraordinary", 1, 2, "E k s t r c r d I n e r i"},
+      {"extraordinary", 1, 2, "E k s t r x c r d x n E r i"},
       {"cat", 1, 2, "miss"},
   };
   for (const Case& c : cases) EXPECT_EQ(root_phones(1, c.text, c.a, c.b), c.phones) << c.text;
