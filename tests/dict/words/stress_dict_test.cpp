@@ -12,9 +12,9 @@ using testing::WordText;
 
 class StressDictTest : public testing::WordDictTest {};
 
-// "re|cord" after `before` (a word or ""), with two syllables of 0 over the root.
-std::string record_stress(const char* before, const char* after = "") {
-  std::string text = std::string(before) + (before[0] ? " " : "") + "re|cord" + after;
+// "per|mit" after `before` (a word or ""), with two syllables of 0 over the root.
+std::string permit_stress(const char* before, const char* after = "") {
+  std::string text = std::string(before) + (before[0] ? " " : "") + "per|mit" + after;
   int word = before[0] ? 1 : 0;
   int first = word == 1 ? 3 : 1;
   std::string syl = "syllable: @" + std::to_string(first) + " 0 @" + std::to_string(first + 1) +
@@ -26,10 +26,10 @@ std::string record_stress(const char* before, const char* after = "") {
   return t.read(Stream::syllable);
 }
 
-TEST_F(StressDictTest, RecordIsAVerbAfterToAndANounAfterThe) {
-  EXPECT_EQ(record_stress("to"), "0 1");
-  EXPECT_EQ(record_stress("the"), "1 2");
-  EXPECT_EQ(record_stress(""), "1 2");  // no class: the noun
+TEST_F(StressDictTest, PermitIsAVerbAfterToAndANounAfterThe) {
+  EXPECT_EQ(permit_stress("to"), "0 1");
+  EXPECT_EQ(permit_stress("the"), "1 2");
+  EXPECT_EQ(permit_stress(""), "1 2");  // no class: the noun
   EXPECT_EQ(callback_log().back(), "reduce_vowels");
 }
 
