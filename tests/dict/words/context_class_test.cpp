@@ -58,9 +58,9 @@ TEST_F(ContextClassTest, PhraseContextAsksWhetherThePhraseIsAQuestion) {
   EXPECT_EQ(class_of(classify_phrase_context, "dis|close", 0, 2, 3), 7);  // another prefix
   EXPECT_EQ(class_of(classify_phrase_context, "close|ly", 0, 1, 2), 3);
   EXPECT_EQ(class_of(classify_phrase_context, "the close", 1, 3, 4), 3);
-  EXPECT_EQ(class_of(classify_phrase_context, "is close", 1, 3, 4, "inton_phr: @1 1(type=?) @4"),
+  EXPECT_EQ(class_of(classify_phrase_context, "to close", 1, 3, 4, "inton_phr: @1 1(type=?) @4"),
             3);
-  EXPECT_EQ(class_of(classify_phrase_context, "is close", 1, 3, 4, "inton_phr: @1 1(type=.) @4"),
+  EXPECT_EQ(class_of(classify_phrase_context, "to close", 1, 3, 4, "inton_phr: @1 1(type=.) @4"),
             2);
   EXPECT_EQ(class_of(classify_phrase_context, "close", 0, 1, 2), 0);
 }
