@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Reading{"word", "wRd"}, Reading{"worn", "worn"}, Reading{"turn", "tRn"},
                       Reading{"fur", "fR"}, Reading{"cup", "kHp"}, Reading{"must", "mHst"},
                       Reading{"truth", "truT"}, Reading{"human", "hyumAn"},
-                      Reading{"music", "myusIk"}, Reading{"cruel", "kruEl"},
+                      Reading{"music", "myuzIk"}, Reading{"cruel", "kruEl"},
                       Reading{"guest", "gEst"}, Reading{"language", "lAngweJ"}),
     name_of);
 
