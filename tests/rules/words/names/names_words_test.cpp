@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "names_fixture.h"
+#include "rules/words/pronounce_steps.h"
 #include "rules/words/word_rules.h"
 #include "tessel/notation/rules.h"
 
@@ -31,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
     Romanized, NameStress,
     ::testing::Values(Stressed{romanized_name_rules, "deng", "1"},
                       Stressed{romanized_name_rules, "beijing", "0 1"},
-                      Stressed{romanized_name_rules, "seoul", "0 1"},
+                      Stressed{romanized_name_rules, "jieun", "0 1"},
                       Stressed{romanized_name_rules, "zhongshan", "0 1"},
                       Stressed{romanized_name_rules, "guangzhou", "0 1"},
                       // the split the phones give falls inside the syllable of /t l X n/
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(Simple, NameStress,
                          ::testing::Values(Stressed{simple_letter_rules, "bob", "1"},
                                            Stressed{simple_letter_rules, "sara", "1 0"},
-                                           Stressed{simple_letter_rules, "marina", "0 1 0"}),
+                                           Stressed{simple_letter_rules, "kalina", "0 1 0"}),
                          name_of);
 
 INSTANTIATE_TEST_SUITE_P(Slavic, NameStress,
@@ -53,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Slavic, NameStress,
                          name_of);
 
 INSTANTIATE_TEST_SUITE_P(Spanish, NameStress,
-                         ::testing::Values(Stressed{spanish_name_rules, "jose", "1 0"},
-                                           Stressed{spanish_name_rules, "carmen", "1 0"},
+                         ::testing::Values(Stressed{spanish_name_rules, "jota", "1 0"},
+                                           Stressed{spanish_name_rules, "virgen", "1 0"},
                                            Stressed{spanish_name_rules, "ruiz", "0 1"},
                                            Stressed{spanish_name_rules, "sol", "1"}),
                          name_of);
@@ -69,8 +70,12 @@ TEST_F(NamesTest, PhonesTakeTheirSyllablesStress) {
 }
 
 // A particle of a Spanish name becomes a function word and keeps its vowel; another word of one
-// syllable is stressed and keeps its vowel too.
+// syllable is stressed and keeps its vowel too. The root dictionaries are left out: one that knows
+// a particle as a word of its own (las, of Las Vegas) takes it before the name rules.
 TEST_F(NamesTest, SpanishParticlesAreFunctionWords) {
+  pronounce_steps().lookup_roots1 = nullptr;
+  pronounce_steps().lookup_roots2 = nullptr;
+  pronounce_steps().lookup_pnames = nullptr;
   for (const char* particle : {"el", "la", "los", "las", "del", "de"}) {
     NameWord w(particle);
     ASSERT_EQ(w.run(spanish_name_rules), kDone) << particle;
