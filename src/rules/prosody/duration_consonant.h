@@ -27,10 +27,6 @@ struct Consonant {
   void set_transition(int ms) const;
 };
 
-inline bool stop_fric_nasal(const PhoneContext& x) {
-  return x.is("{stop}") || x.is("{fric}") || x.is("{nas}");
-}
-inline bool voiceless_stop(const PhoneContext& x) { return x.is("{stop}") && x.is("{~voic}"); }
 inline bool obstruent(const PhoneContext& x) { return x.is("{con}") && !x.is("{son}"); }
 
 // A consonant rule: segment_duration := Duration(the current consonant), in ms.

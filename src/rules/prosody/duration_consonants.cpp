@@ -90,11 +90,7 @@ int consonant_durations() {
       rule();
       set_phone_duration();
     }
-    SyncMark* m = v.phone_right;
-    while (m != end && next_empty_mark(Stream::phone, m) != nullptr) {
-      m = next_empty_mark(Stream::phone, m);
-    }
-    v.phone_left = m;
+    v.phone_left = step_over_token(Stream::phone, v.phone_left, end);
   }
   return proc.done(kDone);
 }

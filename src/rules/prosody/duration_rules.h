@@ -10,6 +10,7 @@
 #include "rules/prosody/prosody.h"
 #include "tessel/core/schema.h"
 #include "tessel/core/tessel.h"
+#include "tessel/notation/rules.h"
 #include "tessel/notation/walk.h"
 
 namespace korvan {
@@ -50,6 +51,12 @@ int consonant_duration_glottal();
 // Phrase-initial and short phones made longer; no stage calls it.
 int phrase_end_duration();
 
+// The phone classes that the duration tables keep asking about.
+inline bool voiceless_stop(const PhoneContext& x) { return x.is("{stop}") && x.is("{~voic}"); }
+inline bool stop_fric_nasal(const PhoneContext& x) {
+  return x.is("{stop}") || x.is("{fric}") || x.is("{nas}");
+}
+
 // A mark of stream b lies in the phone-stream gap at m, stepping right (left) from m.
 inline bool boundary_right(const SyncMark* m, Stream b) {
   return gap_right_has(Stream::phone, m, b);
@@ -64,5 +71,8 @@ int rescale(SyncMark* a, SyncMark* b, double total);
 void leave_stream(SyncMark* m, Stream s);
 // The mark of s at m, or the nearest one right of it, taken to the right end of its gap there.
 SyncMark* gap_end_at(Stream s, SyncMark* m);
+// From m over the token of s right of it and the empty marks after that, stopping at end: the
+// step of the walks over a group's phones or nuclei.
+SyncMark* step_over_token(Stream s, SyncMark* m, SyncMark* end);
 
 }  // namespace korvan

@@ -27,4 +27,11 @@ SyncMark* gap_end_at(Stream s, SyncMark* m) {
   return at != nullptr ? gap_rightmost(s, at) : nullptr;
 }
 
+SyncMark* step_over_token(Stream s, SyncMark* m, SyncMark* end) {
+  Link next = right_link(m, s);
+  m = next.is_token() ? next.token()->right : next.mark();
+  while (m != nullptr && m != end && next_empty_mark(s, m) != nullptr) m = next_empty_mark(s, m);
+  return m;
+}
+
 }  // namespace korvan

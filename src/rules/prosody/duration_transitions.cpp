@@ -24,8 +24,6 @@ struct Neighbours {
   bool word_at_t() const { return boundary_right(t, Stream::word); }
 };
 
-bool voiceless_stop(P x) { return x.is("{stop}") && x.is("{~voic}"); }
-bool stop_nasal_fric(P x) { return x.is("{stop}") || x.is("{nas}") || x.is("{fric}"); }
 bool sonorant_consonant(P x) { return x.is("{son}") && !x.is("{vow}"); }
 // /s/ right before x in the same syllable: "spin", "stop", "sky" are not aspirated.
 bool after_s_cluster(P x) { return x.previous() == 's' && !x.starts(Stream::syllable); }
@@ -50,7 +48,7 @@ void mark_transition(const Neighbours& c) {
   if (q == '#' && voiceless_stop(p)) {
     mark = Transition::asp;
   } else if ((p.is("{~voic}") && q.is("{~voic}")) || p == '#' || q == '#' ||
-             (stop_nasal_fric(p) && stop_nasal_fric(q))) {
+             (stop_fric_nasal(p) && stop_fric_nasal(q))) {
     return;
   } else if (aspirated(c)) {
     mark = Transition::asp;
@@ -64,7 +62,7 @@ int after_vowel(const Neighbours& c) {
   const bool reduced = p.in("/x X/");
   if (p == 'x' && q == 'l' && q.ends(Stream::syllable)) return 75;
   if (reduced && c.syl_at_r() && (q.is("{stop}") || q.is("{nas}"))) return 15;
-  if (reduced && !c.syl_at_r() && stop_nasal_fric(q)) return 20;
+  if (reduced && !c.syl_at_r() && stop_fric_nasal(q)) return 20;
   if (p.is("{back}") && !c.syl_left_of_r() && q.is("{vel}")) return 40;
   if (q == 'f' && p.is("{back}") && !p.is("{low}")) return 10;
   if (q == 'f' && p.is("{front}")) return 15;
@@ -120,7 +118,7 @@ int after_r(const Neighbours& c) {
   if (q == 'z') return 40;
   if (!c.syl_at_t() && q == 't') return 50;
   if (q.is("{alv}") || q.is("{pal}")) return 25;
-  if (stop_nasal_fric(q)) return 25;
+  if (stop_fric_nasal(q)) return 25;
   if (q.in("/i e/")) return 65;
   if (q.is("{son}") && !q.in("/o c/")) return 45;
   return 30;
@@ -129,7 +127,7 @@ int after_r(const Neighbours& c) {
 int after_l(const Neighbours& c) {
   P q = c.q;
   const bool initial = boundary_left(c.p.left(), Stream::word);
-  if (stop_nasal_fric(q)) return 25;
+  if (stop_fric_nasal(q)) return 25;
   if (initial && q.is("{son}") && !q.is("{front}")) return 20;
   if (initial && q == 'i') return 40;
   if (initial) return 30;
@@ -144,7 +142,7 @@ int after_l(const Neighbours& c) {
 int after_stop(const Neighbours& c) {
   P p = c.p;
   P q = c.q;
-  if (stop_nasal_fric(q)) return 1;
+  if (stop_fric_nasal(q)) return 1;
   if (p == 't' && !c.syl_at_r() && q == 'S') return 1;
   if (p == 'k' && q == 'w') return 30;
   if (q.is("{nas}") || q == 'w') return 25;

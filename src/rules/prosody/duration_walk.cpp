@@ -135,16 +135,6 @@ SyncMark* time_phone() {
   return v.phone_time_mark;
 }
 
-// Over one phone token and the empty marks after it, stopping at end.
-SyncMark* step_over_phone(SyncMark* m, SyncMark* end) {
-  Link next = right_link(m, kPhone);
-  m = next.is_token() ? next.token()->right : next.mark();
-  while (m != nullptr && m != end && next_empty_mark(kPhone, m) != nullptr) {
-    m = next_empty_mark(kPhone, m);
-  }
-  return m;
-}
-
 bool in_gap_at(SyncMark* m, SyncMark* edge) {
   for (SyncMark* g = edge; g != nullptr; g = next_empty_mark(kPhone, g)) {
     if (g == m) return true;
@@ -168,7 +158,7 @@ int assign_durations() {
     if (p == nullptr) break;
     v.phone_right = p->right;
     if (first_token_right(kPhone, p->right, nullptr) == nullptr) {
-      v.phone_left = step_over_phone(v.phone_left, end);
+      v.phone_left = step_over_token(kPhone, v.phone_left, end);
       continue;
     }
     if (in_gap_at(v.phone_left, v.group_right)) break;

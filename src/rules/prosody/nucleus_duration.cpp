@@ -132,16 +132,6 @@ void time_nucleus() {
   }
 }
 
-// Over the nucleus token right of m and the empty marks after it, stopping at end.
-SyncMark* step_over_nucleus(SyncMark* m, SyncMark* end) {
-  Link next = right_link(m, Stream::nucleus);
-  m = next.is_token() ? next.token()->right : next.mark();
-  while (m != nullptr && m != end && next_empty_mark(Stream::nucleus, m) != nullptr) {
-    m = next_empty_mark(Stream::nucleus, m);
-  }
-  return m;
-}
-
 }  // namespace
 
 int nucleus_durations() {
@@ -157,7 +147,7 @@ int nucleus_durations() {
       v.nucleus_right = t->right;
       time_nucleus();
     }
-    v.nucleus_left = step_over_nucleus(at, end);
+    v.nucleus_left = step_over_token(Stream::nucleus, at, end);
   }
   return proc.done(kDone);
 }

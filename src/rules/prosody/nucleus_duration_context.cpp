@@ -8,7 +8,6 @@ namespace korvan {
 namespace {
 
 bool voiceless_consonant(const PhoneContext& x) { return x.is("{con}") && x.is("{~voic}"); }
-bool voiceless_stop(const PhoneContext& x) { return x.is("{stop}") && x.is("{~voic}"); }
 bool voiced_fricative(const PhoneContext& x) { return x.is("{fric}") && x.is("{voic}"); }
 bool nasal_or_voiced_stop(const PhoneContext& x) {
   return x.is("{nas}") || (x.is("{stop}") && x.is("{voic}"));
