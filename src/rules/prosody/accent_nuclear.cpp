@@ -20,8 +20,6 @@ bool low_accent() { return accent_is(Accent::l) || accent_is(Accent::lsh); }
 bool high_start() { return accent_is(Accent::h) || accent_is(Accent::hls); }
 bool focused() { return nuclear_word().has(Field::word_focus, Focus::foc); }
 
-SyncMark* last_word_mark() { return nearest_left(Stream::word, vars().phrase_right); }
-
 double onset_height(int row) {
   if (row == 1) return high_start() ? 0.98 : accent_is(Accent::lhs) ? 0.0 : 0.25;
   if (row == 2) return high_start() ? 0.85 : 0.35;
@@ -59,7 +57,7 @@ double peak_time() {
   RuleVars& v = vars();
   const TokenAt w = nuclear_word();
   const bool opens_phrase = same_gap(Stream::word, v.nuclear_word_left, v.phrase_left);
-  const bool last = same_gap(Stream::word, w.right(), last_word_mark());
+  const bool last = same_gap(Stream::word, w.right(), phrase_last_word_mark());
   if (opens_phrase && !last) return 0.6;
   if (opens_phrase) return low_accent() ? 0.15 : 0.35;
   if (low_accent()) return 0.1;
@@ -103,10 +101,10 @@ bool phrase_tone_follows() {
   RuleVars& v = vars();
   SyncMark* accent_end = v.nuclear_syllable_end;
   if (count_between(Stream::syllable, accent_end, v.group_right, 2) >= 2) return true;
-  const int words_after = count_between(Stream::word, v.group_right, last_word_mark(), 2);
+  const int words_after = count_between(Stream::word, v.group_right, phrase_last_word_mark(), 2);
   if (words_after >= 2) return true;
   if (words_after != 1) return false;
-  const TokenAt next = token_inside(Stream::word, v.group_right, last_word_mark());
+  const TokenAt next = token_inside(Stream::word, v.group_right, phrase_last_word_mark());
   return count_between(Stream::syllable, accent_end, next.right(), 2) >= 2;
 }
 
@@ -115,11 +113,10 @@ bool phrase_tone_follows() {
 int nuclear_accent() {
   Procedure proc;
   if (!proc) return kFailed;
-  RuleVars& v = vars();
   find_nuclear_syllable();
   nuclear_focus_span();
   nuclear_accent_targets();
-  if (same_gap(Stream::word, v.intonation_group_right, last_word_mark())) boundary_tone_targets();
+  if (group_ends_phrase()) boundary_tone_targets();
   return proc.done(kDone);
 }
 

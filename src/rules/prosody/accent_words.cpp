@@ -34,8 +34,8 @@ int find_nuclear_word() {
   Procedure proc{Stream::inton_phr};
   if (!proc) return kFailed;
   RuleVars& v = vars();
-  for (TokenAt w = token_left(Stream::word, nearest_left(Stream::word, v.phrase_right));
-       w && inside_phrase(w.left()); w = token_left(Stream::word, w.left())) {
+  for (TokenAt w = token_left(Stream::word, phrase_last_word_mark()); w && inside_phrase(w.left());
+       w = token_left(Stream::word, w.left())) {
     if (stress_level(w) > 1) {
       v.nuclear_word_left = w.left();
       break;

@@ -57,7 +57,7 @@ void head_word_targets() {
 // function words after the last one make a group of their own.
 void phrase_groups() {
   RuleVars& v = vars();
-  SyncMark* last = nearest_left(Stream::word, v.phrase_right);
+  SyncMark* last = phrase_last_word_mark();
   v.group_left = v.phrase_left;
   for (TokenAt w = token_inside(Stream::word, v.phrase_left, last); w;
        w = token_inside(Stream::word, w.right(), last)) {

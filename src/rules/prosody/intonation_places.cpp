@@ -58,6 +58,12 @@ int span_ms(SyncMark* a, SyncMark* b) {
   return duration(a, b);
 }
 
+SyncMark* phrase_last_word_mark() { return nearest_left(Stream::word, vars().phrase_right); }
+
+bool group_ends_phrase() {
+  return same_gap(Stream::word, vars().intonation_group_right, phrase_last_word_mark());
+}
+
 SyncMark* anchored(SyncMark* m) {
   if (m == nullptr || m != vars().tessel_start.get() || !is_defined(m, Stream::nucleus)) return m;
   return gap_rightmost(Stream::nucleus, m);

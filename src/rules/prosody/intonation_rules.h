@@ -85,6 +85,10 @@ SyncMark* syllable_start(int value, SyncMark* a, SyncMark* b);
 // The milliseconds from a to b on the time stream; kNoDuration (duration.h), with no error,
 // when an end is unbound or has no time yet.
 int span_ms(SyncMark* a, SyncMark* b);
+// The phrase's last word mark: the nearest one at or left of phrase_right.
+SyncMark* phrase_last_word_mark();
+// The group being placed (up to intonation_group_right) ends the phrase.
+bool group_ends_phrase();
 // An anchor at the tessel's first mark moves to the start of the first nucleus.
 SyncMark* anchored(SyncMark* m);
 // (name - baseline) / range of an F0 token; 0 for a token of no range.

@@ -35,12 +35,6 @@ double boundary_height() {
   return bk > 2 ? -0.5 : bk == 2 ? -0.35 : 0.0;
 }
 
-SyncMark* last_word_mark() { return nearest_left(Stream::word, vars().phrase_right); }
-
-bool group_ends_phrase() {
-  return same_gap(Stream::word, vars().intonation_group_right, last_word_mark());
-}
-
 // The nuclear accent's nucleus is the phrase's last one.
 bool nucleus_is_last() {
   RuleVars& v = vars();
