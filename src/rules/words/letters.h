@@ -21,6 +21,12 @@ namespace korvan {
 // same span.
 bool root_span(SyncMark*& from, SyncMark*& end);
 
+// Phones run without a gap over the letter v..r: a consonant rule took it (the u of "qu").
+bool under_phones(SyncMark* v, SyncMark* r);
+
+// Two phone tokens of one phone name.
+bool same_phone(const Token* a, const Token* b);
+
 // The two passes over the root root_left..root_right; both always succeed.
 int lts_consonants();
 int lts_vowels();

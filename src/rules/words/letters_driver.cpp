@@ -18,11 +18,6 @@ bool root_has_phones(SyncMark* left) {
   return is_defined(left, Stream::phone) && right_link(left, Stream::phone).is_token();
 }
 
-bool same_phone(const Token* a, const Token* b) {
-  return record_field(Stream::phone, token_data(a), Field::phone_name) ==
-         record_field(Stream::phone, token_data(b), Field::phone_name);
-}
-
 // Two equal neighbours become one copy of the first, and the scan goes on behind it, so three
 // in a row leave two.
 void merge_doubled_phones() {

@@ -77,7 +77,8 @@ LetterProc vowel_procedure(int letter) {
   }
 }
 
-// Phones run without a gap over the letter v..r: a consonant rule took it ("qu").
+}  // namespace
+
 bool under_phones(SyncMark* v, SyncMark* r) {
   SyncMark* m = nearest_left(Stream::phone, v);
   SyncMark* end = nearest_right(Stream::phone, r);
@@ -90,7 +91,10 @@ bool under_phones(SyncMark* v, SyncMark* r) {
   return true;
 }
 
-}  // namespace
+bool same_phone(const Token* a, const Token* b) {
+  return record_field(Stream::phone, token_data(a), Field::phone_name) ==
+         record_field(Stream::phone, token_data(b), Field::phone_name);
+}
 
 // The letters' marks of the root, from its first letter to the end of its gap.
 bool root_span(SyncMark*& from, SyncMark*& end) {

@@ -74,19 +74,6 @@ bool vowel_letter(Token* letter) {
   return TokenAt{letter, Stream::inp}.has(Field::inp_letter_type, LetterType::vow);
 }
 
-// Phones run without a break over the letter v..r: a consonant rule took it (the u of "qu").
-bool under_phones(SyncMark* v, SyncMark* r) {
-  SyncMark* m = nearest_left(Stream::phone, v);
-  SyncMark* end = nearest_right(Stream::phone, r);
-  if (m == nullptr || end == nullptr) return false;
-  while (m != end) {
-    Token* t = right_link(m, Stream::phone).token();
-    if (t == nullptr) return false;
-    m = t->right;
-  }
-  return true;
-}
-
 int consonant_pass(const NameLetterSet& set) {
   Procedure proc{Stream::word, Stream::morph};
   if (!proc) return kFailed;
@@ -133,11 +120,6 @@ int vowel_pass(const NameLetterSet& set) {
     v = r.get();
   }
   return proc.done(kDone);
-}
-
-bool same_phone(const Token* a, const Token* b) {
-  return record_field(Stream::phone, token_data(a), Field::phone_name) ==
-         record_field(Stream::phone, token_data(b), Field::phone_name);
 }
 
 bool r_colored_then_r(const Token* a, const Token* b) {
