@@ -117,9 +117,6 @@ int reduce_function_word() {
   return proc.done(kDone);
 }
 
-}  // namespace korvan
-
-namespace korvan {
 namespace {
 
 // A /t/ or /d/ becomes the flap /F/ that remembers it.
