@@ -15,10 +15,7 @@ namespace korvan {
 namespace {
 
 using testing::DurationTest;
-
-constexpr const char* kPit =
-    "phone: @1 p @2 I @3 t @4 # @5 | syllable: @1 1 @4 | word: @1 1(stress_level=1) @4 | "
-    "nucleus: @2 nuc @3 | inton_phr: @1 1 @4 | Ms: @4 350 @5";
+using testing::kPit;
 
 TEST_F(DurationTest, StopsGetTheirBodyAspirationAndRelease) {
   lay(kPit, 4);

@@ -12,6 +12,11 @@
 
 namespace korvan::testing {
 
+// "pit" at the end of a phrase, before its pause; the group ends at @4.
+inline constexpr const char* kPit =
+    "phone: @1 p @2 I @3 t @4 # @5 | syllable: @1 1 @4 | word: @1 1(stress_level=1) @4 | "
+    "nucleus: @2 nuc @3 | inton_phr: @1 1 @4 | Ms: @4 350 @5";
+
 class DurationTest : public ProcedureTest {
  protected:
   // Lays the line; the group runs from @1 to @group_end, and the utterance starts at @1.

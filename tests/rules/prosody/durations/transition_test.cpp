@@ -9,11 +9,7 @@ namespace korvan {
 namespace {
 
 using testing::DurationTest;
-
-// "pit" at the end of a phrase.
-constexpr const char* kPit =
-    "phone: @1 p @2 I @3 t @4 # @5 | syllable: @1 1 @4 | word: @1 1(stress_level=1) @4 | "
-    "nucleus: @2 nuc @3 | inton_phr: @1 1 @4 | Ms: @4 350 @5";
+using testing::kPit;
 
 TEST_F(DurationTest, EveryPhoneButTheLastGetsATransitionBehindIt) {
   lay(kPit, 4);
