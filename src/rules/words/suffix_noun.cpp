@@ -29,13 +29,14 @@ bool or_stem(const LetterSpan& s) {
   return cons > 0 && s.vow_from_end(3 + cons);
 }
 
-// Kingston, Shelton... -ston after a consonant other than l or r and "le", or after "ng".
+// -ston after "ng" (Kingston), or after "le" behind a consonant other than l or r.
 bool ston_stem(const LetterSpan& s) {
   if (s.ends("ng")) return true;
   return s.ends("le") && s.con_from_end(2) && s.from_end(2) != 'l' && s.from_end(2) != 'r';
 }
 
-// -ham after letters that are no consonants, consonants, and one more non-consonant: Bucking|ham.
+// -ham after a stem that ends in letters that are no consonants, with consonants before them
+// and one more non-consonant before those.
 bool ham_stem(const LetterSpan& s) {
   int k = 0;
   while (k < s.size() && !s.con_from_end(k)) ++k;
