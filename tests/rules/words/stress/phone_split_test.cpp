@@ -8,11 +8,11 @@ namespace {
 
 class PhoneSplitTest : public WordTest {
  protected:
-  void split(const char* spec, const char* values = "", bool function = false) {
-    ASSERT_TRUE(lay(spec, function));
+  void split(const char* layout, const char* values = "", bool function = false) {
+    ASSERT_TRUE(lay(layout, function));
     syllabify();
     set_values(values);
-    EXPECT_EQ(phone_split(), kDone) << spec;
+    EXPECT_EQ(phone_split(), kDone) << layout;
   }
 };
 

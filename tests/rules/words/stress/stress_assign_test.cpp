@@ -13,12 +13,12 @@ namespace {
 
 class AssignStressTest : public WordTest {
  protected:
-  void stress(const char* spec, int roots = 1, int prefixes = 0) {
-    ASSERT_TRUE(lay(spec));
+  void stress(const char* layout, int roots = 1, int prefixes = 0) {
+    ASSERT_TRUE(lay(layout));
     vars().root_count = roots;
     vars().prefix_count = prefixes;
     syllabify();
-    EXPECT_EQ(assign_stress(), kDone) << spec;
+    EXPECT_EQ(assign_stress(), kDone) << layout;
   }
 };
 

@@ -11,8 +11,8 @@ namespace {
 class PlacementTest : public WordTest {
  protected:
   // Lays the word, syllabifies it and sets its values; the n-th syllable's marks.
-  void word(const char* spec, const char* start_values) {
-    ASSERT_TRUE(lay(spec));
+  void word(const char* layout, const char* start_values) {
+    ASSERT_TRUE(lay(layout));
     syllabify();
     set_values(start_values);
   }
@@ -105,9 +105,9 @@ TEST_F(PlacementTest, RootsThatBeginLikeAPrefix) {
       {"sustain", true}, {"conform", true}, {"able", false},   {"mutter", false},
   };
   for (const auto& [root, expected] : cases) {
-    std::string spec = "root:";
-    for (const char* c = root; *c != '\0'; ++c) spec += std::string(" ") + *c;
-    ASSERT_TRUE(lay(spec));
+    std::string layout = "root:";
+    for (const char* c = root; *c != '\0'; ++c) layout += std::string(" ") + *c;
+    ASSERT_TRUE(lay(layout));
     EXPECT_EQ(has_prefix() == kDone, expected) << root;
   }
 }

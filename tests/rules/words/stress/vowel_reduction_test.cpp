@@ -7,8 +7,8 @@ namespace {
 
 class VowelTest : public WordTest {
  protected:
-  void word(const char* spec, const char* values) {
-    ASSERT_TRUE(lay(spec));
+  void word(const char* layout, const char* values) {
+    ASSERT_TRUE(lay(layout));
     syllabify();
     set_values(values);
   }

@@ -68,11 +68,11 @@ void WordTest::TearDown() {
 
 void WordTest::word_set(WordSet set, std::set<std::string> keys) { sets()[set] = std::move(keys); }
 
-bool WordTest::lay(std::string_view spec, bool function, std::string_view before) {
-  return lay_words({WordSpec{spec, function}}, -1, before);
+bool WordTest::lay(std::string_view layout, bool function, std::string_view before) {
+  return lay_words({WordLayout{layout, function}}, -1, before);
 }
 
-bool WordTest::lay_words(std::initializer_list<WordSpec> words, int phrase_end_after,
+bool WordTest::lay_words(std::initializer_list<WordLayout> words, int phrase_end_after,
                          std::string_view before) {
   Line l;
   l.inp << "@1 ";
@@ -85,8 +85,8 @@ bool WordTest::lay_words(std::initializer_list<WordSpec> words, int phrase_end_a
   for (std::ostringstream* s : {&l.morph, &l.phone, &l.word, &l.phrase}) *s << '@' << l.mark << ' ';
   l.phrase << "1 ";
   int n = 0;
-  for (const WordSpec& w : words) {
-    for (std::string_view m : split(w.spec, " + ")) add_morph(l, m);
+  for (const WordLayout& w : words) {
+    for (std::string_view m : split(w.layout, " + ")) add_morph(l, m);
     ++n;
     l.word << n << (w.function ? "(function=funct)" : "(function=~funct)") << " @" << l.mark << ' ';
     word_marks_.push_back(l.mark);

@@ -20,8 +20,8 @@
 
 namespace korvan::testing {
 
-struct WordSpec {
-  std::string_view spec;
+struct WordLayout {
+  std::string_view layout;
   bool function = false;
 };
 
@@ -33,9 +33,9 @@ class WordTest : public ::testing::Test {
   // Lays one word (or several, separated by " , ") and binds word_left, word_right, root_left,
   // root_right to the first word; true when the tessel was built.
   // `before` are characters laid in front of the first word ("[1" for a bracketed word).
-  bool lay(std::string_view spec, bool function = false, std::string_view before = "");
+  bool lay(std::string_view layout, bool function = false, std::string_view before = "");
   // phrase_end_after: the word (0 = the first) after which a phrase ends inside the text.
-  bool lay_words(std::initializer_list<WordSpec> words, int phrase_end_after = -1,
+  bool lay_words(std::initializer_list<WordLayout> words, int phrase_end_after = -1,
                  std::string_view before = "");
   // The bounds of word i (0 = the first).
   SyncMark* word_start(int i) const;
