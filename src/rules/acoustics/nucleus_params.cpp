@@ -3,6 +3,7 @@
 #include "rules/acoustics/nucleus_params.h"
 #include "rules/acoustics/acoustics.h"
 #include "rules/acoustics/nucleus_param_tracks.h"
+#include "rules/prosody/prosody.h"
 #include "tessel/notation/rules.h"
 
 namespace korvan {
@@ -61,6 +62,7 @@ int nucleus_parameters(SyncMark* from, SyncMark* to) {
     Token* nuc = right_link(v.nucleus_left, Stream::nucleus).token();
     if (nuc == nullptr) break;
     v.nucleus_right = nuc->right;
+    duration_hook(v.nucleus_left);
     phone_parameters();
     pair_source_rules();
     v.nucleus_left = gap_rightmost(Stream::nucleus, v.nucleus_right);
