@@ -66,27 +66,6 @@ int transition_ms() {
   return d > 0 ? d : 0;
 }
 
-void f1(int onset, int offset) {
-  vars().f1_onset = onset;
-  vars().f1_offset = offset;
-}
-void f2(int onset, int offset) {
-  vars().f2_onset = onset;
-  vars().f2_offset = offset;
-}
-void f3(int onset, int offset) {
-  vars().f3_onset = onset;
-  vars().f3_offset = offset;
-}
-void f4(int onset, int offset) {
-  vars().f4_onset = onset;
-  vars().f4_offset = offset;
-}
-void f5(int onset, int offset) {
-  vars().f5_onset = onset;
-  vars().f5_offset = offset;
-}
-
 void no_onsets() {
   vars().f1_onset = -1;
   vars().f2_onset = -1;

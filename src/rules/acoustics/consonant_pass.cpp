@@ -32,22 +32,13 @@ constexpr ConsonantRow kConsonantRules[] = {
     {'G', consonant_acoustics_G},
 };
 
-void reset_targets() {
-  RuleVars& v = vars();
-  for (Int* t : {&v.f1_onset, &v.f1_offset, &v.f2_onset, &v.f2_offset, &v.f3_onset, &v.f3_offset,
-                 &v.f4_onset, &v.f4_offset, &v.f5_onset, &v.f5_offset}) {
-    *t = -1;
-  }
-}
-
 // The phone token t: its marks, the time points inside it, its rule and its tracks.
 void treat_phone(const TokenAt& t) {
   RuleVars& v = vars();
   v.phone_left = t.left();
   v.phone_right = t.right();
-  if (TokenAt first = token_right(Stream::Ms, t.left())) v.onset_transition_end = first.right();
-  if (TokenAt last = token_left(Stream::Ms, t.right())) v.offset_transition_start = last.left();
-  reset_targets();
+  bind_transition_ends();
+  reset_formant_targets();
   consonant_acoustics();
   formant_tracks();
 }

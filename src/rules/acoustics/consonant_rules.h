@@ -8,6 +8,7 @@
 // writes do; what it wrote before a failed write stays. Single-threaded, like the rule run time.
 #pragma once
 
+#include "rules/acoustics/formant_targets.h"
 #include "tessel/notation/rules.h"
 
 namespace korvan {
@@ -106,12 +107,7 @@ int write_phone(Stream s, int value);
 // The ms of the transition interval; 0 without one.
 int transition_ms();
 
-// The formant loci: onset and offset of one formant (-1: not set).
-void f1(int onset, int offset);
-void f2(int onset, int offset);
-void f3(int onset, int offset);
-void f4(int onset, int offset);
-void f5(int onset, int offset);
+// The formant loci are set with f1 .. f5 (formant_targets.h).
 void no_onsets();  // F1, F2 and F3 onsets -1: the nasal before carries the transition
 
 // F4 and F5 onsets of the alveolar stops, lower at 8000 Hz.

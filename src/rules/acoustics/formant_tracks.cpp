@@ -8,6 +8,7 @@
 // rises slowly from the r's low value over 64 ms instead of from an onset of its own.
 #include "rules/acoustics/acoustics.h"
 #include "rules/acoustics/consonant_rules.h"
+#include "rules/acoustics/formant_targets.h"
 
 namespace korvan {
 namespace {
@@ -96,12 +97,6 @@ bool opens_utterance(const PhoneContext& p) {
   return start != nullptr && PhoneContext(start, nullptr).token() == p.token();
 }
 
-void bind_time_points() {
-  RuleVars& v = vars();
-  if (TokenAt first = token_right(Stream::Ms, v.phone_left)) v.onset_transition_end = first.right();
-  if (TokenAt last = token_left(Stream::Ms, v.phone_right)) v.offset_transition_start = last.left();
-}
-
 int write_tracks(const PhoneContext& p, Formant (&f)[5]) {
   const bool vowel = p.is("{vow}");
   if (write_track(f[0]) != kDone) return kFailed;
@@ -137,7 +132,7 @@ int formant_tracks() {
   } else if (fricative && p.before_pause()) {
     for (Formant& x : f) x.offset = static_cast<int>(x.onset);
   }
-  bind_time_points();
+  bind_transition_ends();
   for (Formant& x : f) {
     if (x.offset == -1 && x.onset != -1) x.offset = static_cast<int>(x.onset);
   }

@@ -2,6 +2,7 @@
 // tracks of each of its phones, the breath after a sentence-final nucleus, and the source rules.
 #include "rules/acoustics/nucleus_params.h"
 #include "rules/acoustics/acoustics.h"
+#include "rules/acoustics/formant_targets.h"
 #include "rules/acoustics/nucleus_param_tracks.h"
 #include "rules/prosody/prosody.h"
 #include "tessel/notation/rules.h"
@@ -20,14 +21,6 @@ void bind_transition_marks() {
   if (second == nullptr) return;
   v.onset_transition_end = first->right;
   v.offset_transition_start = second->right;
-}
-
-void reset_targets() {
-  RuleVars& v = vars();
-  for (Int* f : {&v.f1_onset, &v.f1_offset, &v.f2_onset, &v.f2_offset, &v.f3_onset, &v.f3_offset,
-                 &v.f4_onset, &v.f4_offset, &v.f5_onset, &v.f5_offset}) {
-    *f = -1;
-  }
 }
 
 // A nucleus that ends its sentence breathes out into the pause behind it.
@@ -85,7 +78,7 @@ int phone_parameters() {
     if (p == nullptr) break;
     v.phone_right = p->right;
     bind_transition_marks();
-    reset_targets();
+    reset_formant_targets();
     vowel_targets();
     formant_tracks();
     v.phone_left = gap_rightmost(Stream::phone, v.phone_right);

@@ -1,30 +1,15 @@
-// What the vowel and sonorant target rules say of a phone and write into the formant targets.
+// What the vowel and sonorant target rules say of a phone, and the rows they write into the
+// formant targets (formant_targets.h).
 //
-//   f2(1760, 2000);                         // onset 1760 Hz, offset 2000 Hz
-//   f3(2520);                               // onset only; the offset stays as it was
+//   onsets(780, 1200, 2550);  // F1, F2 and F3 onsets
 //   if (p.next() == 'r' && next_in(p, Stream::morph)) ...
 #pragma once
 
+#include "rules/acoustics/formant_targets.h"
 #include "tessel/notation/rules.h"
 #include "tessel/time/duration.h"
 
 namespace korvan {
-
-inline void f1(int onset) { vars().f1_onset = onset; }
-inline void f1(int onset, int offset) {
-  vars().f1_onset = onset;
-  vars().f1_offset = offset;
-}
-inline void f2(int onset) { vars().f2_onset = onset; }
-inline void f2(int onset, int offset) {
-  vars().f2_onset = onset;
-  vars().f2_offset = offset;
-}
-inline void f3(int onset) { vars().f3_onset = onset; }
-inline void f3(int onset, int offset) {
-  vars().f3_onset = onset;
-  vars().f3_offset = offset;
-}
 
 // Onsets of F1, F2 (and F3) in one row.
 inline void onsets(int f1_hz, int f2_hz) {
