@@ -99,17 +99,18 @@ TEST_F(PronunciationTest, TheMostFrequentWords) {
 // A contraction is one word of its own, with its negative's syllabic n where it has one.
 TEST_F(PronunciationTest, Contractions) {
   const Row rows[] = {
-      {"I'm", "[1Ym]"},          {"you're", "[1yur]"},      {"don't", "[1dont]"},
-      {"can't", "[1kAnt]"},      {"won't", "[1wont]"},      {"it's", "[1Its]"},
-      {"we'll", "[1wil]"},       {"they'd", "[1Ded]"},      {"y'all", "[1ycl]"},
-      {"he's", "[1hiz]"},        {"she'd", "[1Sid]"},       {"we've", "[1wiv]"},
-      {"there's", "[1Derz]"},    {"what's", "[1wHts]"},     {"let's", "[1lEts]"},
-      {"isn't", "[1I0zXnt]"},    {"aren't", "[1arnt]"},     {"wasn't", "[1wH0zxnt]"},
-      {"weren't", "[1wR0rXnt]"}, {"hadn't", "[1hA0dnt]"},   {"doesn't", "[1dH0zXnt]"},
-      {"didn't", "[1dI0dnt]"},   {"couldn't", "[1kU0dnt]"}, {"shouldn't", "[1SU0dnt]"},
-      {"ain't", "[1ent]"},       {"they're", "[1Der]"},     {"you've", "[1yuv]"},
-      {"I'd", "[1Yd]"},          {"I'll", "[1Yl]"},         {"I've", "[1Yv]"},
-      {"that's", "[1DAts]"},
+      {"I'm", "[1Ym]"},           {"you're", "[1yur]"},      {"don't", "[1dont]"},
+      {"can't", "[1kAnt]"},       {"won't", "[1wont]"},      {"it's", "[1Its]"},
+      {"we'll", "[1wil]"},        {"they'd", "[1Ded]"},      {"y'all", "[1ycl]"},
+      {"he's", "[1hiz]"},         {"she'd", "[1Sid]"},       {"we've", "[1wiv]"},
+      {"there's", "[1Derz]"},     {"what's", "[1wHts]"},     {"let's", "[1lEts]"},
+      {"isn't", "[1I0zXnt]"},     {"aren't", "[1arnt]"},     {"wasn't", "[1wH0zxnt]"},
+      {"weren't", "[1wR0rXnt]"},  {"hadn't", "[1hA0dnt]"},   {"doesn't", "[1dH0zXnt]"},
+      {"didn't", "[1dI0dnt]"},    {"couldn't", "[1kU0dnt]"}, {"shouldn't", "[1SU0dnt]"},
+      {"ain't", "[1ent]"},        {"they're", "[1Der]"},     {"you've", "[1yuv]"},
+      {"I'd", "[1Yd]"},           {"I'll", "[1Yl]"},         {"I've", "[1Yv]"},
+      {"that's", "[1DAts]"},      {"it'd", "[1I0tXd]"},      {"that'll", "[1DA0txl]"},
+      {"should've", "[1SU0dxv]"},
   };
   check(rows);
 }
@@ -142,6 +143,9 @@ TEST_F(PronunciationTest, WordsReadByTheirContext) {
   const Row rows[] = {
       {"They live in a live show.", "[1De] [1lIv] [1In] [0x] [1lYv] [1So]."},
       {"I will record the record.", "[1Y] [1wIl] [0rX1kcrd] [0Dx] [1rE0kRd]."},
+      {"All present agreed.", "[1cl] [1prE0zXnt] [0x1grid]."},
+      {"We present it.", "[1wi] [0prX1zEnt] [1It]."},
+      {"The produce is fresh.", "[0Dx] [1pro2dus] [0Xz] [1frES]."},
       {"Close the door, it is close.", "[1kloz] [0DX] [1dcr],  [1It] [0Xz] [1klos]."},
       {"They are close friends.", "[1De] [0R] [1klos] [1frEndz]."},
       {"Sit closer.", "[1sIt] [1klo0sR]."},
