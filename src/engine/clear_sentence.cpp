@@ -8,6 +8,8 @@
 #include "engine/start_rules.h"
 #include "engine/tessel_steps.h"
 #include "tessel/core/edit.h"
+#include "tessel/io/error.h"
+#include "tessel/machine/abort.h"
 #include "tessel/notation/rules.h"
 
 namespace korvan {
@@ -52,6 +54,12 @@ int clear_sentence() {
     return proc.done(kDone);
   }
   delete_sentence_span();
+  // The mark where the next sentence's text begins can go with the finished span (seen with a
+  // sentence rendered whole under `eq99); what was read cannot then be told from what was not.
+  if (v.text_scan_mark.get() == nullptr) {
+    report_error("CLEAR_SENTENCE", "The end of the finished sentence's text is lost");
+    rule_abort();
+  }
   if (v.text_scan_mark.get() != v.tessel_start.get()) {
     vdelete_range(Stream::inp, v.tessel_start, v.text_scan_mark);
   }

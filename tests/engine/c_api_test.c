@@ -59,6 +59,11 @@ static void start_and_process(void) {
   KORVANPROCESSSENTENCES("`eq100 a. ` d");
   KORVANPROCESSREMAINING(NULL);
   CHECK(KORVANRESTART() == 0);
+  /* Sentences rendered whole into a sound file: clearing the third one once read through a
+   * mark that had gone with the second's span, and the host crashed. */
+  KORVANPROCESSSENTENCES("`ef1 Voice. D e. `eq99 Streajing now.");
+  CHECK(KORVANPROCESSREMAINING(NULL) == 0 || last_error() == -3);
+  CHECK(KORVANRESTART() == 0);
 }
 
 static void read_phonemes(void) {
